@@ -1,0 +1,31 @@
+# The Debian 12 packages that the project needs. Sourced by ./play and ./check.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libcurl4-openssl-dev
+    libre2-dev libpugixml-dev nlohmann-json3-dev libutfcpp-dev libcli11-dev libglm-dev
+    librsvg2-bin fonts-noto-color-emoji fonts-roboto-unhinted
+    abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-mp3 lame
+    libgl1 libegl1 libgl1-mesa-dri
+)
+
+CHECK_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    xvfb xauth xdotool
+    hunspell hunspell-ru
+)
+
+# Installs those of the named packages that are missing.
+install_missing() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
