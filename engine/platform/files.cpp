@@ -1,0 +1,188 @@
+#include "engine/platform/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Zel::Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDraftSuffix = ".tmp";
+constexpr mode_t kNewFileMode = 0666;
+constexpr int kNoError = 0;
+
+struct Locations {
+    fs::path resourceRoot;
+    std::vector<std::string> searchPaths;
+    std::string dataDirectory;
+};
+
+Locations& GetLocations()
+{
+    static Locations locations;
+    return locations;
+}
+
+bool IsRegularFile(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> ReadToEnd(int file)
+{
+    std::string content;
+    char buffer[16 * 1024];
+    while (const ssize_t count = read(file, buffer, sizeof buffer)) {
+        if (count > 0)
+            content.append(buffer, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return content;
+}
+
+int CreateFile(const std::string& path)
+{
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    const int file = open(path.c_str(), kFlags, kNewFileMode);
+    if (file >= 0 || errno != ENOENT)
+        return file;
+
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    errno = error.value();
+    return error ? -1 : open(path.c_str(), kFlags, kNewFileMode);
+}
+
+// The next three return the error number of the step that failed, or kNoError.
+
+int WriteAndSync(int file, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t count = write(file, content.data(), content.size());
+        if (count > 0)
+            content.remove_prefix(static_cast<size_t>(count));
+        else if (count == 0)
+            return EIO;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return fsync(file) == 0 ? kNoError : errno;
+}
+
+int WriteToDisk(const std::string& path, std::string_view content)
+{
+    const int file = CreateFile(path);
+    if (file < 0)
+        return errno;
+    const int writeError = WriteAndSync(file, content);
+    const int closeError = close(file) == 0 ? kNoError : errno;
+    return writeError != kNoError ? writeError : closeError;
+}
+
+int Rename(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0 ? kNoError : errno;
+}
+
+} // namespace
+
+void Files::SetResourceRoot(const std::string& directory)
+{
+    GetLocations().resourceRoot = directory;
+}
+
+void Files::AddSearchPath(const std::string& folder)
+{
+    auto& searchPaths = GetLocations().searchPaths;
+    if (std::ranges::find(searchPaths, folder) == searchPaths.end())
+        searchPaths.push_back(folder);
+}
+
+void Files::ClearSearchPaths()
+{
+    GetLocations().searchPaths.clear();
+}
+
+std::string Files::FindResource(const std::string& name)
+{
+    const Locations& locations = GetLocations();
+    for (const std::string& folder : locations.searchPaths) {
+        if (const fs::path path = locations.resourceRoot / folder / name; IsRegularFile(path))
+            return path;
+    }
+    const fs::path path = locations.resourceRoot / name;
+    return IsRegularFile(path) ? path.string() : std::string();
+}
+
+std::optional<std::string> Files::ReadResource(const std::string& name)
+{
+    return ReadFile(FindResource(name));
+}
+
+void Files::SetDataDirectory(const std::string& directory)
+{
+    GetLocations().dataDirectory = fs::path(directory) / "";
+}
+
+const std::string& Files::GetDataDirectory()
+{
+    return GetLocations().dataDirectory;
+}
+
+bool Files::Exists(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+std::optional<std::string> Files::ReadFile(const std::string& path)
+{
+    // A pipe or a device might never end.
+    if (!IsRegularFile(path))
+        return std::nullopt;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    auto content = ReadToEnd(file);
+    close(file);
+    return content;
+}
+
+bool Files::WriteAtomically(const std::string& path, std::string_view content)
+{
+    // The directory is not synced: a power cut may undo the rename, but that leaves the old file, which is whole.
+    const std::string draft = path + kDraftSuffix;
+    int error = WriteToDisk(draft, content);
+    if (error == kNoError)
+        error = Rename(draft, path);
+    if (error == kNoError)
+        return true;
+
+    unlink(draft.c_str());
+    std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), std::strerror(error));
+    return false;
+}
+
+bool Files::SetAside(const std::string& path, const std::string& asidePath)
+{
+    if (const int error = Rename(path, asidePath); error != kNoError) {
+        std::fprintf(stderr, "Cannot read %s or set it aside: %s\n", path.c_str(), std::strerror(error));
+        return false;
+    }
+    std::fprintf(stderr, "Cannot read %s: set aside as %s\n", path.c_str(), asidePath.c_str());
+    return true;
+}
+
+} // namespace Zel::Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zel::Engine {
+
+// Finds and reads the resources that ship with the program, and keeps the player's files safe.
+class Files {
+public:
+    Files() = delete;
+
+    static void SetResourceRoot(const std::string& directory);
+    // A folder below the resource root. Adding one that is already searched changes nothing.
+    static void AddSearchPath(const std::string& folder);
+    static void ClearSearchPaths();
+
+    // The full path of the file in the first search path that has it, else in the root; empty when there is none.
+    static std::string FindResource(const std::string& name);
+    static std::optional<std::string> ReadResource(const std::string& name);
+
+    static void SetDataDirectory(const std::string& directory);
+    // Ends with a separator, so a file name can be appended. Empty, the working directory, until it is set.
+    static const std::string& GetDataDirectory();
+
+    // True for anything at that path, readable or not.
+    static bool Exists(const std::string& path);
+    // Nothing unless the path is a regular file that can be read to its end.
+    static std::optional<std::string> ReadFile(const std::string& path);
+
+    // Leaves either the old file or the whole new one at the path, whatever happens meanwhile. Makes missing
+    // directories. A failure is told in one line on stderr.
+    static bool WriteAtomically(const std::string& path, std::string_view content);
+    // Moves a file that cannot be used out of the way, over an older `asidePath`, and says so in one line on stderr.
+    static bool SetAside(const std::string& path, const std::string& asidePath);
+};
+
+} // namespace Zel::Engine
