@@ -1,0 +1,108 @@
+#include "tools/bake/image.h"
+
+#include <glm/glm.hpp>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Zel::Bake {
+
+namespace {
+
+constexpr float kDimContrast = 0.62f;
+constexpr float kDimLift = 62;
+
+// The Catmull-Rom cubic: sharp, with little ringing.
+float Weigh(float distance)
+{
+    const float x = std::abs(distance);
+    if (x < 1)
+        return (1.5f * x - 2.5f) * x * x + 1;
+    return x < 2 ? ((-0.5f * x + 2.5f) * x - 4) * x + 2 : 0;
+}
+
+// Gives each of the `rows` rows a new length and turns the rows into columns, so that doing it twice resizes both ways.
+std::vector<glm::vec4> StretchAndTranspose(const std::vector<glm::vec4>& from, int rows, int length)
+{
+    const int oldLength = static_cast<int>(from.size()) / rows;
+    const float step = static_cast<float>(oldLength) / static_cast<float>(length);
+    const float spread = std::max(step, 1.f);
+    std::vector<glm::vec4> to(static_cast<std::size_t>(rows) * length, glm::vec4(0));
+    for (int x = 0; x < length; ++x) {
+        const float center = (static_cast<float>(x) + 0.5f) * step - 0.5f;
+        const int first = std::max(0, static_cast<int>(std::ceil(center - 2 * spread)));
+        const int last = std::min(oldLength - 1, static_cast<int>(center + 2 * spread));
+        float total = 0;
+        for (int tap = first; tap <= last; ++tap)
+            total += Weigh((static_cast<float>(tap) - center) / spread);
+        for (int tap = first; tap <= last; ++tap) {
+            const float weight = Weigh((static_cast<float>(tap) - center) / spread) / total;
+            for (int row = 0; row < rows; ++row)
+                to[x * rows + row] += from[row * oldLength + tap] * weight;
+        }
+    }
+    return to;
+}
+
+std::uint8_t ToByte(float value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f));
+}
+
+} // namespace
+
+Image DecodePng(const std::string& png)
+{
+    png_image header{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&header, png.data(), png.size()))
+        throw std::runtime_error(header.message);
+    header.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (!png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr))
+        throw std::runtime_error(header.message);
+    return image;
+}
+
+std::string EncodePng(const Image& image)
+{
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = static_cast<png_uint_32>(image.width),
+                     .height = static_cast<png_uint_32>(image.height),
+                     .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&header, png.data(), &size, 0, image.pixels.data(), 0, nullptr))
+        throw std::runtime_error(header.message);
+    png.resize(size);
+    return png;
+}
+
+Image Resize(const Image& image, int width, int height)
+{
+    // Colours are weighed by their alpha, or the colour of invisible pixels would bleed into the edges.
+    std::vector<glm::vec4> colors;
+    for (const auto& [red, green, blue, alpha] : image.pixels)
+        colors.push_back(glm::vec4(red, green, blue, 1) * static_cast<float>(alpha));
+    colors = StretchAndTranspose(StretchAndTranspose(colors, image.height, width), width, height);
+
+    Image resized(width, height);
+    std::transform(colors.begin(), colors.end(), resized.pixels.begin(), [](glm::vec4 color) {
+        if (color.a < 1)
+            return Pixel{};
+        return Pixel{ToByte(color.r / color.a), ToByte(color.g / color.a), ToByte(color.b / color.a), ToByte(color.a)};
+    });
+    return resized;
+}
+
+Image Dim(Image image)
+{
+    for (auto& [red, green, blue, alpha] : image.pixels) {
+        const float luminance = glm::dot(glm::vec3(red, green, blue), glm::vec3(0.2126f, 0.7152f, 0.0722f));
+        red = green = blue = ToByte(luminance * kDimContrast + kDimLift);
+    }
+    return image;
+}
+
+} // namespace Zel::Bake

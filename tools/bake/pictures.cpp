@@ -1,0 +1,103 @@
+#include "tools/bake/pictures.h"
+
+#include "tools/bake/font.h"
+#include "tools/bake/image.h"
+#include "tools/bake/workbench.h"
+
+#include <utf8cpp/utf8.h>
+
+namespace Zel::Bake {
+
+namespace {
+
+// Part of every recipe here: change it with the way pictures are made, so that cached ones are not used.
+const std::string kRecipe = "picture 1 ";
+
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr int kEmojiPoints = 96;
+constexpr char32_t kEmojiStyleSelector = 0xFE0F;
+constexpr std::string_view kExtension = ".png";
+
+void WriteDimmed(Bakery& bakery, const std::string& name, const std::string& png)
+{
+    bakery.Write(name, bakery.Cached(kRecipe + "dim " + png, [&] { return EncodePng(Dim(DecodePng(png))); }));
+}
+
+void CheckDrawing(const XmlFile& svg)
+{
+    for (const char* side : {"width", "height"})
+        if (ToNumber(svg.GetRoot().attribute(side).value()).value_or(0) <= 0)
+            throw SourceError(svg.GetPlace(svg.GetRoot()), std::string("a drawing needs its ") + side + " in points");
+
+    // The renderer would leave out what it cannot find without a word.
+    std::set<std::string> ids;
+    for (const auto& id : svg.GetRoot().select_nodes("//@id"))
+        ids.insert('#' + std::string(id.attribute().value()));
+    for (const auto& link : svg.GetRoot().select_nodes("//@href | //@*[name() = 'xlink:href']")) {
+        const std::string target = link.attribute().value();
+        if (!ids.contains(target) && !target.starts_with("data:"))
+            throw SourceError(svg.GetPlace(link.parent()), "nothing in this drawing is called '" + target + "'");
+    }
+}
+
+void BakeDrawing(Bakery& bakery, const Source& source)
+{
+    const XmlFile svg(source.path);
+    CheckDrawing(svg);
+    const std::string dimmedName = svg.GetRoot().attribute("data-dimmed").value();
+    for (const auto& density : kDensities) {
+        const auto name = density.folder + source.name + std::string(kExtension);
+        const auto png = bakery.Cached(kRecipe + density.folder + svg.GetText(),
+                                       [&] { return RenderSvg(svg.GetText(), density.scale); });
+        bakery.Write(name, png);
+        if (!dimmedName.empty())
+            WriteDimmed(bakery, GetSiblingPath(name, dimmedName), png);
+    }
+}
+
+char32_t GetEmoji(const std::string& word)
+{
+    auto characters = utf8::utf8to32(word);
+    std::erase(characters, kEmojiStyleSelector);
+    if (characters.size() != 1)
+        throw std::runtime_error("'" + word + "' is not a single character; joined emoji cannot be baked");
+    return characters[0];
+}
+
+void BakeEmoji(Bakery& bakery, const std::vector<std::string>& words)
+{
+    if (words.size() < 2 || words.size() > 3 || !words[0].ends_with(kExtension))
+        throw std::runtime_error("expected 'Folder/name.png EMOJI [Folder/dimmed.png]'");
+    const auto& name = words[0];
+    const auto dimmedName = words.size() > 2 ? words[2] : std::string(name).insert(name.rfind('.'), "_dim");
+    for (const auto& density : kDensities) {
+        const int side = kEmojiPoints * density.scale;
+        const auto png = bakery.Cached(kRecipe + std::to_string(side) + words[1], [&] {
+            return EncodePng(Resize(Font(kEmojiFont).GetColorGlyph(GetEmoji(words[1])), side, side));
+        });
+        bakery.Write(density.folder + name, png);
+        WriteDimmed(bakery, density.folder + dimmedName, png);
+    }
+}
+
+} // namespace
+
+std::string RenderSvg(const std::string& svg, int scale)
+{
+    const Workbench bench;
+    WriteFile(bench.GetPath("in.svg"), svg);
+    bench.Run(
+        {"rsvg-convert", "--zoom", std::to_string(scale), "-o", bench.GetPath("out.png"), bench.GetPath("in.svg")});
+    return ReadFile(bench.GetPath("out.png"));
+}
+
+void AddPictureJobs(Bakery& bakery)
+{
+    for (const auto& source : bakery.FindSources("art", ".svg"))
+        bakery.AddJob({source.path}, [&bakery, source] { BakeDrawing(bakery, source); });
+    for (const auto& list : bakery.FindSources("art/emoji", ".txt"))
+        for (const auto& line : ReadList(list.path))
+            bakery.AddJob(line.place, [&bakery, line] { BakeEmoji(bakery, line.words); });
+}
+
+} // namespace Zel::Bake

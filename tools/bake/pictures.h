@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/bake/bakery.h"
+
+namespace Zel::Bake {
+
+// A folder of pictures and its pixels to a point.
+struct Density {
+    const char* folder;
+    int scale;
+};
+
+inline constexpr Density kDensities[] = {{"SD/", 1}, {"HD/", 2}};
+
+// The PNG of an SVG text. It is not cached.
+std::string RenderSvg(const std::string& svg, int scale);
+
+// Adds the jobs that bake the drawings of art/ and the lists of art/emoji/.
+void AddPictureJobs(Bakery& bakery);
+
+} // namespace Zel::Bake
