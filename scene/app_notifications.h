@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/events.h"
+#include "model/dispatcher.h"
+
+namespace Zel::Kovo {
+
+// Hears when the application leaves the foreground and when it returns.
+class IAppHandler {
+public:
+    virtual ~IAppHandler() = default;
+    virtual void OnAppEnter() {}
+    virtual void OnAppExit() {}
+};
+
+// Passes the launch entry's foreground and background events on to its handlers.
+class AppNotificationManager final : public Logic::Dispatcher<IAppHandler> {
+public:
+    AppNotificationManager();
+
+    void OnAppEnter() const;
+    void OnAppExit() const;
+
+    // Both return after every handler of every living manager has run.
+    static void PostAppEnter();
+    static void PostAppExit();
+
+private:
+    Engine::EventListener _foreground;
+    Engine::EventListener _background;
+};
+
+} // namespace Zel::Kovo
