@@ -6,6 +6,11 @@ namespace Zel::Logic {
 
 const Business Business::None;
 
+bool ContainsBusiness(const std::vector<Business>& businesses, const Business& business)
+{
+    return std::ranges::any_of(businesses, [&](const Business& listed) { return listed.Matches(business); });
+}
+
 void MergeBusiness(std::vector<Business>& businesses)
 {
     std::sort(businesses.begin(), businesses.end(), [](const Business& left, const Business& right) {

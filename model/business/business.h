@@ -21,6 +21,20 @@ struct Business {
     bool operator==(const Business&) const = default;
 };
 
+// Whether the list holds that name at that level.
+bool ContainsBusiness(const std::vector<Business>& businesses, const Business& business);
+
+// The first record whose `business` has that name and level, or null.
+template <typename Record>
+const Record* FindByBusiness(const std::vector<Record>& records, const Business& business)
+{
+    for (const Record& record : records) {
+        if (record.business.Matches(business))
+            return &record;
+    }
+    return nullptr;
+}
+
 // Sorts by name and keeps only the highest level of each name.
 void MergeBusiness(std::vector<Business>& businesses);
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/game/game_component.h"
+#include "model/parameters/parameter_component.h"
+
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Zel::Logic {
+
+// Counts, for each watched parameter, the turns in a row that have ended with it at zero.
+class ZeroParameterDetector {
+public:
+    // A parameter and the length of its run.
+    using Node = std::pair<ParameterType, int>;
+
+    ZeroParameterDetector(std::shared_ptr<IParameterComponent> parameters, std::vector<Node> runs);
+
+    void MakeTurn();
+    void ResetTurns();
+
+    const std::vector<Node>& GetZeroTurns() const { return _nodes; }
+    // 0 for a parameter that is not watched.
+    int GetZeroTurns(ParameterType type) const;
+    // The longest run; the first of equal ones.
+    Node GetMax() const;
+
+private:
+    std::shared_ptr<IParameterComponent> _parameters;
+    std::vector<Node> _nodes;
+};
+
+// The losing rule: a week of turns with the same stat at zero.
+class FailDetector final : public IGameComponent {
+public:
+    static constexpr int kTurnsToLose = 7;
+    static constexpr int kNoDanger = std::numeric_limits<int>::max();
+
+    explicit FailDetector(std::shared_ptr<ZeroParameterDetector> detector) : _detector(std::move(detector)) {}
+
+    void MakeTurn(const std::string&) override { _detector->MakeTurn(); }
+
+    // The stat closest to losing the game, and its run.
+    ZeroParameterDetector::Node GetParameter() const { return _detector->GetMax(); }
+    // kNoDanger while no stat is at zero.
+    int GetDaysLeft() const;
+    bool IsFailed() const { return GetDaysLeft() == 0; }
+
+private:
+    std::shared_ptr<ZeroParameterDetector> _detector;
+};
+
+} // namespace Zel::Logic

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+// Saves and tables can hold any number at all. These give the nearest one the rules can work with.
+
+namespace Zel::Logic {
+
+// An infinity becomes the largest double of its sign, NaN becomes 0.
+inline double Finite(double value)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return value == value ? std::clamp(value, -kLargest, kLargest) : 0;
+}
+
+inline double FiniteAtLeastZero(double value)
+{
+    return value > 0 ? Finite(value) : 0;
+}
+
+// The row at `index`, or the first or last one when the index lies outside. The table must not be empty.
+template <typename Row>
+const Row& NearestRow(const std::vector<Row>& table, int index)
+{
+    return table[std::min(static_cast<std::size_t>(std::max(index, 0)), table.size() - 1)];
+}
+
+} // namespace Zel::Logic
