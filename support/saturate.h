@@ -31,6 +31,16 @@ constexpr To Saturate(From value)
     return std::cmp_greater(value, Limits::max()) ? Limits::max() : static_cast<To>(value);
 }
 
+// An infinity becomes the largest finite number of its sign. NaN gives 0.
+constexpr double ToFinite(double value)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    if (value != value) {
+        return 0;
+    }
+    return value > kLargest ? kLargest : value < -kLargest ? -kLargest : value;
+}
+
 constexpr int SaturatingAdd(int left, int right)
 {
     return Saturate<int>(static_cast<long long>(left) + right);

@@ -1,0 +1,165 @@
+#include "data/save/game_loader.h"
+
+#include "engine/platform/files.h"
+#include "support/container.h"
+#include "tests/common/saved_state.h"
+#include "tests/common/temporary_directory.h"
+#include "tests/data/trees.h"
+
+#include <gmock/gmock.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace Zel::UI {
+namespace {
+
+using namespace Testing;
+using Engine::Files;
+using Logic::Business;
+using Logic::ParameterType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+// Players' files depend on these keys, their spelling and their order.
+const std::string kGameState = R"(gameState = {
+    turn = 120  experience = 4.5
+    player = { love = 1 school = 2 authority = 3 pont = 4 rubles = 5 dollars = 6 level = 7 }
+    business = { { level = 2 turn = 31 name = "story" } { level = 0 turn = 8 name = "friend1" } }
+    hasPetsEvent = true  eventsCooldown = 9  currentEvent = "exam"
+    zeroParameters = { { parameter = "Love" turns = 3 } }
+    currencyConvertionRate = { { first = { type = "Rubles" value = 40 } second = { type = "Dollars" value = 1 } } }
+    safeCapacity = 5000
+    lostBusiness = { { level = 0 turn = 5 name = "business1" } }
+    sectionsLayersState = { { first = "Main" second = 2 } }
+    itemsLayersState = { { first = "work" second = 6 } }
+    checkedItemsState = { "work2" "love1" }
+} )";
+const std::string kAppState = R"(appState = {
+    dailyBonusCurrentDay = 4  dailyBonusActiveDays = { 2 3 }  dailyBonusFireTime = 1700086400.25
+    energy = 57  energyRestoreTime = 1700000030.5  pets = { "cat" }
+    finishedTutorialStages = { "Friend" }  sound = true  music = false  wasRated = true
+} )";
+
+std::string MakeFile(const std::string& parts)
+{
+    return ToBinary(FromText("root = { " + parts + " }"));
+}
+
+class SaveFile : public testing::Test {
+protected:
+    SaveFile()
+    {
+        Files::SetDataDirectory(home.GetPath());
+        ContainerBuilder builder;
+        Composition::SaveFileComposer::Compose(builder);
+        builder.registerInstance(state).as<Logic::IGameFacade>().as<IStateFacade>();
+        container = builder.build();
+    }
+
+    // Tells which halves of the file there were.
+    std::string Load() const
+    {
+        const auto loader = container->resolve<GameLoader>();
+        Logic::GameDeserializer game(state);
+        StateDeserializer screens(state);
+        const bool hasGame = loader->Load(game);
+        const bool hasApp = loader->LoadPermanent(game);
+        EXPECT_EQ(loader->Load(screens), hasGame);
+        EXPECT_EQ(loader->LoadPermanent(screens), hasApp);
+        return std::string(hasGame ? "game" : "") + (hasApp ? "app" : "");
+    }
+
+    std::optional<std::string> Read(const std::string& name) const { return Files::ReadFile(home.GetPath(name)); }
+
+    const TemporaryDirectory home;
+    const std::shared_ptr<SavedState> state = std::make_shared<SavedState>();
+    std::shared_ptr<Container> container;
+};
+
+TEST_F(SaveFile, EveryKeyReachesItsOwnSetter)
+{
+    home.Write("save", MakeFile(kGameState + kAppState));
+    ASSERT_EQ(Load(), "gameapp");
+
+    const Logic::Player& player = state->player;
+    EXPECT_THAT((std::array{player.love.value, player.school.value, player.authority.value, player.pont, player.rubles,
+                            player.dollars, player.love.max}),
+                ElementsAre(1, 2, 3, 4, 5, 6, DBL_MAX));
+    EXPECT_THAT((std::array{state->turn, player.level, state->eventsCooldown, state->bonusDay, state->energy}),
+                ElementsAre(120, 7, 9, 4, 57));
+    EXPECT_THAT((std::array{state->experience, state->safeCapacity, state->bonusTime, state->restoreTime}),
+                ElementsAre(4.5, 5000, 1700086400.25, 1700000030.5));
+    EXPECT_THAT(state->businesses, ElementsAre(Business{"story", 2, 31}, Business{"friend1", 0, 8}));
+    EXPECT_THAT(state->zeroRuns, ElementsAre(Pair(ParameterType::Love, 3)));
+    EXPECT_EQ(state->rates.at(0).first, (Logic::Parameter{ParameterType::Rubles, 40}));
+    EXPECT_THAT(state->sections, ElementsAre(Pair("Main", 2)));
+    EXPECT_THAT(state->seenItems, ElementsAre("work2", "love1"));
+    EXPECT_THAT(state->switches, Pair(true, false));
+}
+
+TEST_F(SaveFile, EitherHalfMayBeAbsent)
+{
+    EXPECT_EQ(Load(), "");
+    const std::pair<std::string, const char*> cases[] = {
+        {kGameState, "game"}, {kAppState, "app"}, {"gameState = null " + kAppState, "app"}, {"", ""}};
+    for (const auto& [parts, found] : cases) {
+        home.Write("save", MakeFile(parts));
+        EXPECT_EQ(Load(), found);
+    }
+    EXPECT_FALSE(Files::Exists(home.GetPath("save.damaged")));
+}
+
+TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
+{
+    home.Write("save", MakeFile(kGameState + kAppState));
+    Load();
+    Storage::Value root = FromText(R"({ gameState = { turn = 1e30 zeroParameters = { { parameter = "Luck" } } }
+                                        appState = { energy = 57.9 } })");
+    root["gameState"]["experience"] = double{NAN};
+    root["gameState"]["player"]["pont"] = double{INFINITY};
+    home.Write("save", ToBinary(root));
+    ASSERT_EQ(Load(), "gameapp");
+
+    EXPECT_EQ(state->turn, INT_MAX);
+    EXPECT_EQ(state->experience, 0);
+    EXPECT_EQ(state->player.pont, DBL_MAX);
+    EXPECT_EQ(state->energy, 57);
+    EXPECT_THAT(state->zeroRuns, ElementsAre(Pair(ParameterType::None, 0)));
+    EXPECT_THAT(state->businesses, IsEmpty());
+    EXPECT_EQ(state->currentEvent, "");
+    EXPECT_THAT(state->switches, Pair(false, false));
+}
+
+TEST_F(SaveFile, ADamagedFileCountsAsAbsentAndIsSetAside)
+{
+    const std::string whole = MakeFile(kGameState + kAppState);
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() - 1), std::string(), std::string(whole.size(), '\0'), Repeat("not a save", 9)}) {
+        home.Write("save", damaged);
+        EXPECT_EQ(Load(), "");
+        EXPECT_EQ(Read("save.damaged"), damaged);
+        EXPECT_FALSE(Files::Exists(home.GetPath("save")));
+    }
+}
+
+TEST_F(SaveFile, AnUnreadableFileIsSetAsideEvenIfNobodyAskedToLoadIt)
+{
+    home.Write("save/inner", "a folder cannot be read as a file");
+    container->resolve<GameDataWriter>()->Save(FromText("root = { }"));
+    EXPECT_TRUE(Read("save.damaged/inner"));
+    EXPECT_EQ(Read("save"), MakeFile(""));
+}
+
+TEST_F(SaveFile, ADamagedFileThatCannotBeSetAsideIsNotReplaced)
+{
+    home.Write("save", "damaged");
+    home.Write("save.damaged/inner", "in the way");
+    container->resolve<GameDataWriter>()->Save(FromText("root = { }"));
+    EXPECT_EQ(Read("save"), "damaged");
+}
+
+} // namespace
+} // namespace Zel::UI
