@@ -1,4 +1,5 @@
 #include "data/save/game_loader.h"
+#include "data/save/game_saver.h"
 
 #include "engine/platform/files.h"
 #include "support/container.h"
@@ -55,6 +56,7 @@ protected:
         Files::SetDataDirectory(home.GetPath());
         ContainerBuilder builder;
         Composition::SaveFileComposer::Compose(builder);
+        Composition::GameSaverComposer::Compose(builder);
         builder.registerInstance(state).as<Logic::IGameFacade>().as<IStateFacade>();
         container = builder.build();
     }
@@ -98,6 +100,39 @@ TEST_F(SaveFile, EveryKeyReachesItsOwnSetter)
     EXPECT_THAT(state->sections, ElementsAre(Pair("Main", 2)));
     EXPECT_THAT(state->seenItems, ElementsAre("work2", "love1"));
     EXPECT_THAT(state->switches, Pair(true, false));
+}
+
+TEST_F(SaveFile, WhatWasLoadedIsSavedToTheSameBytes)
+{
+    home.Write("save", MakeFile(kGameState + kAppState));
+    Load();
+    home.Write("save", MakeFile("stale = { }"));
+    container->resolve<IGameSaver>()->Save();
+    EXPECT_EQ(Read("save"), MakeFile(kGameState + kAppState));
+}
+
+TEST_F(SaveFile, ClearingDropsTheGameAndKeepsTheRestAsItWasInTheFile)
+{
+    container->resolve<IGameSaver>()->Clear();
+    EXPECT_EQ(Read("save"), ToBinary(FromText("{ gameState = null }")));
+
+    home.Write("save", MakeFile(kGameState + kAppState));
+    container->resolve<IGameSaver>()->Clear();
+    EXPECT_EQ(Read("save"), MakeFile("gameState = null " + kAppState));
+}
+
+TEST_F(SaveFile, LeavingTheForegroundSavesForAsLongAsTheSaverLives)
+{
+    container->resolve<IGameSaver>();
+    Kovo::AppNotificationManager::PostAppEnter();
+    EXPECT_EQ(Load(), "");
+    Kovo::AppNotificationManager::PostAppExit();
+    EXPECT_EQ(Load(), "gameapp");
+
+    container.reset();
+    home.Write("save", "untouched");
+    Kovo::AppNotificationManager::PostAppExit();
+    EXPECT_EQ(Read("save"), "untouched");
 }
 
 TEST_F(SaveFile, EitherHalfMayBeAbsent)
