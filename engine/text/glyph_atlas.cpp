@@ -1,0 +1,82 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+
+namespace Zel::Engine {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kChannels = 4;
+// Keeps a scaled glyph from picking up its neighbours.
+constexpr int kBorder = 1;
+
+// White throughout, the border too, so that filtering darkens no edge.
+std::vector<std::uint8_t> ToBorderedPixels(const GlyphBitmap& bitmap, int width, int height)
+{
+    std::vector<std::uint8_t> pixels(width * height * kChannels, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool isInside = x >= kBorder && x < width - kBorder && y >= kBorder && y < height - kBorder;
+            pixels[(y * width + x + 1) * kChannels - 1] =
+                isInside ? bitmap.coverage[(y - kBorder) * bitmap.width + x - kBorder] : 0;
+        }
+    }
+    return pixels;
+}
+
+Rect ScaledRect(int x, int y, int width, int height, float scale)
+{
+    return {{x * scale, y * scale}, {width * scale, height * scale}};
+}
+
+} // namespace
+
+GlyphAtlas& GlyphAtlas::ForScale(float pixelsPerPoint)
+{
+    static GlyphAtlas atlas;
+    if (atlas._pixelsPerPoint != pixelsPerPoint) {
+        atlas = {};
+        atlas._pixelsPerPoint = pixelsPerPoint;
+    }
+    return atlas;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key)
+{
+    const auto [entry, isNew] = _entries.try_emplace(key);
+    if (isNew) {
+        const float shift = static_cast<float>(key.phase) / kPhases;
+        entry->second =
+            Pack(key.font->Rasterize(key.glyph, key.size * _pixelsPerPoint, key.outline * _pixelsPerPoint, shift));
+    }
+    return entry->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphBitmap& bitmap)
+{
+    const int width = bitmap.width + 2 * kBorder;
+    const int height = bitmap.height + 2 * kBorder;
+    if (bitmap.coverage.empty() || std::max(width, height) > kPageSize) {
+        return {};
+    }
+    MakeRoom(width, height);
+    const int x = std::exchange(_shelfEnd, _shelfEnd + width);
+    _page->Write(x, _shelfTop, width, height, ToBorderedPixels(bitmap, width, height).data());
+    return {_page, ScaledRect(bitmap.left - kBorder, bitmap.top + kBorder - height, width, height, 1 / _pixelsPerPoint),
+            ScaledRect(x, _shelfTop, width, height, 1.f / kPageSize)};
+}
+
+void GlyphAtlas::MakeRoom(int width, int height)
+{
+    if (_shelfEnd + width > kPageSize) {
+        _shelfTop += std::exchange(_shelfHeight, 0);
+        _shelfEnd = 0;
+    }
+    if (!_page || _shelfTop + height > kPageSize) {
+        _page = create<Texture>(kPageSize, kPageSize);
+        _shelfEnd = _shelfTop = _shelfHeight = 0;
+    }
+    _shelfHeight = std::max(_shelfHeight, height);
+}
+
+} // namespace Zel::Engine
