@@ -1,24 +1,18 @@
 #pragma once
 
+#include "support/saturate.h"
+
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <vector>
 
 // Saves and tables can hold any number at all. These give the nearest one the rules can work with.
 
 namespace Zel::Logic {
 
-// An infinity becomes the largest double of its sign, NaN becomes 0.
-inline double Finite(double value)
-{
-    constexpr double kLargest = std::numeric_limits<double>::max();
-    return value == value ? std::clamp(value, -kLargest, kLargest) : 0;
-}
-
 inline double FiniteAtLeastZero(double value)
 {
-    return value > 0 ? Finite(value) : 0;
+    return value > 0 ? ToFinite(value) : 0;
 }
 
 // The row at `index`, or the first or last one when the index lies outside. The table must not be empty.

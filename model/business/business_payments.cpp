@@ -1,6 +1,6 @@
 #include "model/business/business_payments.h"
 
-#include "model/sound_numbers.h"
+#include "support/saturate.h"
 
 namespace Zel::Logic {
 
@@ -36,7 +36,7 @@ std::vector<Parameter> BusinessPaymentInfoLibrary::GetRequiredCurrency(const std
         const Parameter amount = info ? info->*select : Parameter{};
         for (Parameter& total : totals) {
             if (total.type == amount.type && amount.value > 0)
-                total.value = Finite(total.value + amount.value);
+                total.value = ToFinite(total.value + amount.value);
         }
     }
     std::erase_if(totals, [](const Parameter& total) { return total.value <= 0; });
@@ -53,7 +53,7 @@ std::vector<Parameter> BusinessRestoreBonusManager::GetBonus(const std::vector<B
 {
     std::vector<Parameter> bonus = _payments->GetRequiredStartCurrency(businesses);
     for (Parameter& amount : bonus)
-        amount.value = Finite(amount.value * kRestoreBonusFactor);
+        amount.value = ToFinite(amount.value * kRestoreBonusFactor);
     return bonus;
 }
 

@@ -37,8 +37,8 @@ std::pair<Parameter, Parameter> ICurrencyConvertor::GetValues() const
 {
     const auto [paid, received] = GetRate();
     auto [source, target] = GetBaseValues();
-    source.value = Finite(source.value - GetConvertedCount() * paid.value);
-    target.value = Finite(target.value + GetConvertedCount() * received.value);
+    source.value = ToFinite(source.value - GetConvertedCount() * paid.value);
+    target.value = ToFinite(target.value + GetConvertedCount() * received.value);
     return {source, target};
 }
 

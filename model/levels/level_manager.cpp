@@ -32,7 +32,7 @@ void LevelManager::AddExperience(double delta)
     if (level >= GetMaxLevel())
         return;
 
-    _experience = Finite(_experience + Finite(delta));
+    _experience = ToFinite(_experience + ToFinite(delta));
     for (; level < GetMaxLevel() && _experience >= _experiencePerLevel[level]; ++level)
         _experience -= _experiencePerLevel[level];
     if (level != GetLevel())

@@ -7,7 +7,7 @@ namespace Zel::Logic {
 void IParameterComponent::Add(Parameter change)
 {
     const Parameter current = GetParameter(change.type);
-    SetParameter({current.type, FiniteAtLeastZero(current.value + Finite(change.value))});
+    SetParameter({current.type, FiniteAtLeastZero(current.value + ToFinite(change.value))});
 }
 
 void IParameterComponent::Add(ParameterPercents change)
@@ -34,7 +34,7 @@ Parameter ParameterComponentFacade::GetParameter(ParameterType type) const
 void ParameterComponentFacade::SetParameter(Parameter parameter)
 {
     if (double* money = FindMoney(parameter.type))
-        *money = Finite(parameter.value);
+        *money = ToFinite(parameter.value);
     else if (LimitedValue* stat = FindStat(parameter.type))
         stat->Set(parameter.value);
     else if (LevelManager* levels = FindLevels(parameter.type))

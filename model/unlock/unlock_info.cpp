@@ -1,6 +1,6 @@
 #include "model/unlock/unlock_info.h"
 
-#include "model/sound_numbers.h"
+#include "support/saturate.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ void UnlockRequirements::Unite(const UnlockRequirements& other)
     level = std::max(level, other.level);
     for (const Parameter& amount : other.currency) {
         if (const auto listed = std::ranges::find(currency, amount.type, &Parameter::type); listed != currency.end())
-            listed->value = Finite(listed->value + amount.value);
+            listed->value = ToFinite(listed->value + amount.value);
         else
             currency.push_back(amount);
     }

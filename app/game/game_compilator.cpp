@@ -1,0 +1,207 @@
+#include "app/game/game_compilator.h"
+
+#include "data/settings/game_settings.h"
+#include "model/bonus/daily_bonus.h"
+#include "model/business/business_loss.h"
+#include "model/energy/energy.h"
+#include "model/events/pets.h"
+#include "model/exchange/currency_convertor.h"
+#include "model/game/game.h"
+#include "model/levels/player_level_up_decorator.h"
+#include "model/losing/fail_detector.h"
+#include "model/parameters/safe.h"
+#include "model/sound_numbers.h"
+#include "support/non_lazy.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Zel::Composition {
+
+using namespace Logic;
+
+namespace {
+
+using enum ParameterType;
+
+constexpr int kTurnsBetweenQuestions = 10;
+constexpr int kTurnsBetweenEventsOfOnePet = 25;
+constexpr int kTurnsBetweenEventsOfManyPets = 15;
+constexpr int kMaxEnergy = 100;
+constexpr double kSecondsPerEnergy = 30;
+
+const std::vector<CurrencyRateRange> kRateRanges = {
+    {{{Rubles, 70}, {Rubles, 80}}, {{Dollars, 1}, {Dollars, 1}}},
+    {{{Dollars, 1}, {Dollars, 1}}, {{Rubles, 60}, {Rubles, 70}}},
+};
+
+const std::vector<Parameter> kDailyRewards = {{Pont, 10},  {Pont, 20},  {Pont, 40},  {Pont, 100},
+                                              {Pont, 250}, {Pont, 700}, {Pont, 2000}};
+
+// The screens count levels from 1, so one more must still fit.
+int MakeLevelSound(int level)
+{
+    return std::clamp(level, 0, std::numeric_limits<int>::max() - 1);
+}
+
+Player MakeSound(Player player)
+{
+    for (LimitedValue* stat : {&player.love, &player.school, &player.authority})
+        stat->Set(stat->value);
+    for (double* money : {&player.pont, &player.rubles, &player.dollars})
+        *money = FiniteAtLeastZero(*money);
+    player.level = MakeLevelSound(player.level);
+    return player;
+}
+
+std::vector<Business> MakeSound(std::vector<Business> businesses)
+{
+    for (Business& business : businesses)
+        business.level = MakeLevelSound(business.level);
+    return businesses;
+}
+
+} // namespace
+
+GameCompilator::GameCompilator(std::shared_ptr<GameSettings> settings, ContainerBuilder& builder)
+    : _settings(std::move(settings)), _builder(builder)
+{
+}
+
+void GameCompilator::SetTurn(int turn)
+{
+    _turn = turn;
+}
+
+void GameCompilator::SetExperience(double experience)
+{
+    const auto make = [settings = _settings, experience](Container& game) {
+        return std::make_shared<LevelManager>(settings->GetExperiencePerLevel(), game.resolve<ILevelComponent>(),
+                                              experience);
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
+}
+
+void GameCompilator::SetPlayer(const Player& player)
+{
+    const auto makeLevel = [settings = _settings](Container& game) {
+        return std::make_shared<PlayerLevelUpDecorator>(game.resolve<Player>(), settings->GetPlayerLevelInfo());
+    };
+    _builder.registerInstance(std::make_shared<Player>(MakeSound(player)));
+    _builder.registerInstanceFactory(makeLevel).as<ILevelComponent>().asSelf().singleInstance();
+}
+
+void GameCompilator::SetBusiness(std::vector<Business> businesses)
+{
+    _builder.registerInstance(std::make_shared<BusinessManager>(MakeSound(std::move(businesses))));
+}
+
+void GameCompilator::SetHasPetsEvent(bool hasPetsEvent)
+{
+    const auto make = [hasPetsEvent](Container& game) {
+        return std::make_shared<PetsManager>(game.resolve<EventSelector>(), game.resolve<PetsSelector>(), hasPetsEvent);
+    };
+    _builder.registerInstanceFactory(make).as<IGameComponent>().asSelf().singleInstance();
+}
+
+void GameCompilator::SetEventsCooldown(int cooldown)
+{
+    const auto make = [cooldown](Container& game) {
+        return std::make_shared<CooldownSuperEventManagerDecorator>(game.resolve<PetsSuperEventManagerDecorator>(),
+                                                                    kTurnsBetweenQuestions, cooldown);
+    };
+    _builder.registerInstanceFactory(make).as<ISuperEventManager>().as<IGameComponent>().asSelf().singleInstance();
+}
+
+void GameCompilator::SetCurrentEventName(const std::string& name)
+{
+    const auto make = [name](Container& game) {
+        const SuperEvent* current = name.empty() ? nullptr : game.resolve<Cache<SuperEvent>>()->Find(name);
+        return std::make_shared<SuperEventManager>(game.resolve<SuperEventSelector>(), game.resolve<EventSelector>(),
+                                                   current);
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
+    _builder.registerType<PetsSuperEventManagerDecorator>()
+        .with<ISuperEventManager, SuperEventManager>()
+        .singleInstance();
+}
+
+void GameCompilator::SetZeroParameters(const std::vector<std::pair<ParameterType, int>>& runs)
+{
+    const auto make = [runs](Container& game) {
+        return std::make_shared<ZeroParameterDetector>(game.resolve<IParameterComponent>(), runs);
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
+}
+
+void GameCompilator::SetCurrencyConvertionRate(std::vector<CurrencyRate> rates)
+{
+    const auto make = [rates = std::move(rates)](Container& game) {
+        return std::make_shared<CurrencyConvertorManager>(kRateRanges, rates, game.resolve<IParameterComponent>(),
+                                                          game.resolve<Randomizer>());
+    };
+    _builder.registerInstanceFactory(make).as<IGameComponent>().asSelf().singleInstance();
+}
+
+void GameCompilator::SetSafeCapacity(double capacity)
+{
+    _builder.registerInstance(std::make_shared<Safe>(Safe{FiniteAtLeastZero(capacity)}));
+}
+
+void GameCompilator::SetDailyBonus(int currentDay, std::vector<int> activeDays)
+{
+    const auto make = [currentDay, activeDays = std::move(activeDays)](Container& game) {
+        return std::make_shared<DailyBonusManager>(game.resolve<IParameterComponent>(), kDailyRewards, currentDay,
+                                                   activeDays);
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
+}
+
+void GameCompilator::SetDailyBonusFireTime(double time)
+{
+    const auto make = [time](Container& game) {
+        return std::make_shared<DailyBonusTimer>(game.resolve<DailyBonusManager>(), game.resolve<ITimerScheduler>(),
+                                                 time);
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
+    MakeNonLazy<DailyBonusTimer>(_builder);
+}
+
+void GameCompilator::SetEnergy(int energy)
+{
+    _builder.registerInstance(std::make_shared<EnergyManager>(energy, kMaxEnergy));
+}
+
+void GameCompilator::SetEnergyRestoreTime(double time)
+{
+    const auto make = [time](Container& game) {
+        return std::make_shared<EnergyRestorer>(game.resolve<EnergyManager>(), game.resolve<ITimerScheduler>(),
+                                                kSecondsPerEnergy, time);
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
+    MakeNonLazy<EnergyRestorer>(_builder);
+}
+
+void GameCompilator::SetLostBusiness(std::vector<Business> businesses)
+{
+    _builder.registerInstance(std::make_shared<BusinessLossQueue>(MakeSound(std::move(businesses))));
+}
+
+void GameCompilator::SetPets(std::vector<std::string> pets)
+{
+    const auto makeSelector = [](Container& game) {
+        return std::make_shared<PetsSelector>(kTurnsBetweenEventsOfOnePet, kTurnsBetweenEventsOfManyPets,
+                                              game.resolve<PetsCollection>(), game.resolve<TurnCounter>(),
+                                              game.resolve<Randomizer>());
+    };
+    _builder.registerInstanceFactory(makeSelector).singleInstance();
+    _builder.registerInstance(std::make_shared<PetsCollection>(std::move(pets)));
+}
+
+void GameCompilator::Finish()
+{
+    _builder.registerType<Game>().singleInstance();
+    _builder.registerInstance(std::make_shared<TurnCounter>(_turn)).as<IGameComponent>().asSelf();
+}
+
+} // namespace Zel::Composition
