@@ -15,6 +15,7 @@ const std::string kRecipe = "picture 1 ";
 
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr int kEmojiPoints = 96;
+constexpr int kMaxEmojiPoints = 256;
 constexpr char32_t kEmojiStyleSelector = 0xFE0F;
 constexpr std::string_view kExtension = ".png";
 
@@ -64,19 +65,34 @@ char32_t GetEmoji(const std::string& word)
     return characters[0];
 }
 
-void BakeEmoji(Bakery& bakery, const std::vector<std::string>& words)
+void BakeEmoji(Bakery& bakery, const std::vector<std::string>& words, int points)
 {
     if (words.size() < 2 || words.size() > 3 || !words[0].ends_with(kExtension))
         throw std::runtime_error("expected 'Folder/name.png EMOJI [Folder/dimmed.png]'");
     const auto& name = words[0];
     const auto dimmedName = words.size() > 2 ? words[2] : std::string(name).insert(name.rfind('.'), "_dim");
     for (const auto& density : kDensities) {
-        const int side = kEmojiPoints * density.scale;
+        const int side = points * density.scale;
         const auto png = bakery.Cached(kRecipe + std::to_string(side) + words[1], [&] {
             return EncodePng(Resize(Font(kEmojiFont).GetColorGlyph(GetEmoji(words[1])), side, side));
         });
         bakery.Write(density.folder + name, png);
         WriteDimmed(bakery, density.folder + dimmedName, png);
+    }
+}
+
+void AddEmojiJobs(Bakery& bakery, const Source& list)
+{
+    int points = kEmojiPoints;
+    for (const auto& line : ReadList(list.path)) {
+        if (line.words[0] != "size") {
+            bakery.AddJob(line.place, [&bakery, line, points] { BakeEmoji(bakery, line.words, points); });
+            continue;
+        }
+        const auto size = line.words.size() == 2 ? ToNumber(line.words[1]).value_or(0) : 0;
+        if (size < 1 || size > kMaxEmojiPoints)
+            throw SourceError(line.place, "expected 'size POINTS', from 1 to " + std::to_string(kMaxEmojiPoints));
+        points = static_cast<int>(size);
     }
 }
 
@@ -96,8 +112,7 @@ void AddPictureJobs(Bakery& bakery)
     for (const auto& source : bakery.FindSources("art", ".svg"))
         bakery.AddJob({source.path}, [&bakery, source] { BakeDrawing(bakery, source); });
     for (const auto& list : bakery.FindSources("art/emoji", ".txt"))
-        for (const auto& line : ReadList(list.path))
-            bakery.AddJob(line.place, [&bakery, line] { BakeEmoji(bakery, line.words); });
+        AddEmojiJobs(bakery, list);
 }
 
 } // namespace Zel::Bake
