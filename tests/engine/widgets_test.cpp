@@ -50,7 +50,10 @@ protected:
         return list;
     }
 
-    static float Scrolled(const ListView* list) { return list->GetInnerPosition().y + list->GetInnerSize().height - 300; }
+    static float Scrolled(const ListView* list)
+    {
+        return list->GetInnerPosition().y + list->GetInnerSize().height - 300;
+    }
 
     void Run(int frames)
     {
