@@ -37,7 +37,9 @@ void RadialProgress::Draw(DrawList& list, const DrawState& state)
 
     Vertex vertices[std::size(kCornerTurns) + 3];
     std::size_t count = 0;
-    const auto add = [&](Vec2 share) { vertices[count++] = {share * GetSize().AsVector(), {share.x, 1 - share.y}, kWhite}; };
+    const auto add = [&](Vec2 share) {
+        vertices[count++] = {share * GetSize().AsVector(), {share.x, 1 - share.y}, kWhite};
+    };
     const auto addOnRim = [&](float turn) {
         const float angle = (_isReversed ? -turn : turn) * 2 * std::numbers::pi_v<float>;
         const Vec2 ray{std::sin(angle), std::cos(angle)};

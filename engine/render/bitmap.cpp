@@ -71,7 +71,9 @@ std::optional<Bitmap> Bitmap::ReadPng(const std::string& path)
 
 bool Bitmap::WritePng(const std::string& path) const
 {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(_pixels.data()), _size.width, _size.height, kBitsPerPixel, GetPitch(), SDL_PIXELFORMAT_RGBA32));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(_pixels.data()), _size.width,
+                                                             _size.height, kBitsPerPixel, GetPitch(),
+                                                             SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
@@ -85,7 +87,8 @@ Bitmap Bitmap::Halved() const
             const int left = 2 * x;
             const int right = std::min(left + 1, _size.width - 1);
             const auto mean = [&](std::uint8_t Color::*part) {
-                return static_cast<std::uint8_t>((upper[left].*part + upper[right].*part + lower[left].*part + lower[right].*part + 2) / 4);
+                return static_cast<std::uint8_t>(
+                    (upper[left].*part + upper[right].*part + lower[left].*part + lower[right].*part + 2) / 4);
             };
             half.GetRow(y)[x] = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
         }

@@ -21,7 +21,8 @@ float ParallelogramArea(Vec2 corner, Vec2 second, Vec2 third)
 
 int CountHalvings(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c)
 {
-    float texels = ParallelogramArea(a.uv, b.uv, c.uv) * static_cast<float>(texture.GetPixelWidth() * texture.GetPixelHeight());
+    float texels =
+        ParallelogramArea(a.uv, b.uv, c.uv) * static_cast<float>(texture.GetPixelWidth() * texture.GetPixelHeight());
     const float pixels = ParallelogramArea(a.position, b.position, c.position);
     int halvings = 0;
     for (; halvings < kMaxHalvings && pixels > 0 && texels > pixels * kMaxTexelsPerPixel; texels /= 4)
@@ -40,8 +41,9 @@ bool IsInSight(std::span<const Vertex> vertices, const PixelRect& clip)
         low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
-    return clip.width > 0 && clip.height > 0 && high.x > static_cast<float>(clip.x) && low.x < static_cast<float>(clip.x + clip.width) &&
-           high.y > static_cast<float>(clip.y) && low.y < static_cast<float>(clip.y + clip.height);
+    return clip.width > 0 && clip.height > 0 && high.x > static_cast<float>(clip.x) &&
+           low.x < static_cast<float>(clip.x + clip.width) && high.y > static_cast<float>(clip.y) &&
+           low.y < static_cast<float>(clip.y + clip.height);
 }
 
 } // namespace
@@ -50,14 +52,16 @@ void DrawList::Reset(PixelSize frame, float pixelsPerPoint)
 {
     _frame = frame;
     _pixelsPerPoint = pixelsPerPoint;
-    const Size world{static_cast<float>(frame.width) / pixelsPerPoint, static_cast<float>(frame.height) / pixelsPerPoint};
+    const Size world{static_cast<float>(frame.width) / pixelsPerPoint,
+                     static_cast<float>(frame.height) / pixelsPerPoint};
     _clips.assign(1, {{{}, world}, {0, 0, frame.width, frame.height}});
     _vertices.clear();
     _indices.clear();
     _batches.clear();
 }
 
-void DrawList::AddTriangles(Texture* texture, const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices)
+void DrawList::AddTriangles(Texture* texture, const DrawState& state, std::span<const Vertex> vertices,
+                            std::span<const int> indices)
 {
     if (indices.size() < 3 || state.tint.a == 0)
         return;
@@ -66,7 +70,9 @@ void DrawList::AddTriangles(Texture* texture, const DrawState& state, std::span<
     for (const Vertex& vertex : vertices) {
         const Vec2 world = state.transform.Apply(vertex.position);
         const Color color = vertex.color * state.tint;
-        _vertices.push_back({{world.x * _pixelsPerPoint, static_cast<float>(_frame.height) - world.y * _pixelsPerPoint}, vertex.uv, Premultiplied(state.isGrey ? Greyed(color) : color)});
+        _vertices.push_back({{world.x * _pixelsPerPoint, static_cast<float>(_frame.height) - world.y * _pixelsPerPoint},
+                             vertex.uv,
+                             Premultiplied(state.isGrey ? Greyed(color) : color)});
     }
     const std::span added = std::span(_vertices).subspan(firstVertex);
     if (!IsInSight(added, _clips.back().pixels)) {
@@ -123,8 +129,13 @@ std::span<const int> DrawList::GetIndices(const Batch& batch) const
 DrawList::Batch& DrawList::GetBatch(Texture* texture, TextureVariant variant, std::size_t firstVertex)
 {
     const PixelRect& clip = _clips.back().pixels;
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().variant != variant || _batches.back().clip != clip)
-        _batches.push_back({.texture = texture, .variant = variant, .clip = clip, .firstVertex = firstVertex, .firstIndex = _indices.size()});
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().variant != variant ||
+        _batches.back().clip != clip)
+        _batches.push_back({.texture = texture,
+                            .variant = variant,
+                            .clip = clip,
+                            .firstVertex = firstVertex,
+                            .firstIndex = _indices.size()});
     return _batches.back();
 }
 

@@ -37,9 +37,11 @@ public:
     void Reset(PixelSize frame, float pixelsPerPoint);
 
     // The state's transform, tint and greyness are applied here.
-    void AddTriangles(Texture* texture, const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices);
+    void AddTriangles(Texture* texture, const DrawState& state, std::span<const Vertex> vertices,
+                      std::span<const int> indices);
     // The origin of `uv` is the corner that comes to lie top left in `place`.
-    void AddQuad(Texture* texture, const DrawState& state, const Rect& place, const Rect& uv = {{0, 0}, {kWhole, kWhole}}, Color color = kWhite);
+    void AddQuad(Texture* texture, const DrawState& state, const Rect& place,
+                 const Rect& uv = {{0, 0}, {kWhole, kWhole}}, Color color = kWhite);
 
     // In world points; clips nest.
     void PushClip(const Rect& world);

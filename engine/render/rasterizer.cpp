@@ -63,7 +63,8 @@ Color Sample(const Bitmap& texture, float u, float v)
     const int right = std::min(left + 1, size.width - 1);
     const Color* upper = texture.GetRow(y >> 8);
     const Color* lower = texture.GetRow(std::min((y >> 8) + 1, size.height - 1));
-    return Narrow(Mix(Mix(Widen(upper[left]), Widen(upper[right]), x & 0xFF), Mix(Widen(lower[left]), Widen(lower[right]), x & 0xFF), y & 0xFF));
+    return Narrow(Mix(Mix(Widen(upper[left]), Widen(upper[right]), x & 0xFF),
+                      Mix(Widen(lower[left]), Widen(lower[right]), x & 0xFF), y & 0xFF));
 }
 
 // A value that changes evenly across a triangle.
@@ -120,7 +121,8 @@ private:
 
     static int FirstPixelFrom(float edge, int first, int count)
     {
-        return static_cast<int>(std::clamp(std::ceil(edge - 0.5f), static_cast<float>(first), static_cast<float>(first + count)));
+        return static_cast<int>(
+            std::clamp(std::ceil(edge - 0.5f), static_cast<float>(first), static_cast<float>(first + count)));
     }
 
     static float CrossingAt(Vec2 upper, Vec2 lower, float y)
@@ -134,7 +136,8 @@ private:
         const float first = valueOf(_corners[0]);
         const float second = valueOf(_corners[1]) - first;
         const float third = valueOf(_corners[2]) - first;
-        return {first, (second * _third.y - third * _second.y) / _area, (third * _second.x - second * _third.x) / _area};
+        return {first, (second * _third.y - third * _second.y) / _area,
+                (third * _second.x - second * _third.x) / _area};
     }
 
     Slope SlopeOf(std::uint8_t Color::*part) const
@@ -184,7 +187,8 @@ const Bitmap& Rasterizer::Draw(const DrawList& list)
         const auto vertices = list.GetVertices(batch);
         const auto indices = list.GetIndices(batch);
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
-            Triangle(vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]).Fill(_frame, batch.clip, texture);
+            Triangle(vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]])
+                .Fill(_frame, batch.clip, texture);
     }
     return _frame;
 }
