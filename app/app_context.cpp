@@ -1,0 +1,76 @@
+#include "app/app_context.h"
+
+#include "app/game/game_container.h"
+#include "app/main_scene/main_scene_context.h"
+#include "app/start/splash_scene.h"
+#include "app/start/start_scene.h"
+#include "app/start/starters.h"
+#include "data/info/business_info.h"
+#include "data/info/event_info.h"
+#include "data/info/item_cache_filler.h"
+#include "data/info/item_info.h"
+#include "data/info/parameter_info.h"
+#include "data/save/game_loader.h"
+#include "scene/app_notifications.h"
+
+namespace Zel::Composition {
+
+namespace {
+
+// Holds the game container until a main-scene container, nested in it, takes over.
+class GameContext final : public IGameContext {
+public:
+    explicit GameContext(const std::shared_ptr<Container>& appContainer) : _container(BuildGameContainer(appContainer)) {}
+
+    std::shared_ptr<INodeContext> CreateMainSceneContext() override
+    {
+        return std::make_shared<MainSceneContext>(_container);
+    }
+
+private:
+    std::shared_ptr<Container> _container;
+};
+
+std::shared_ptr<Container> BuildAppContainer()
+{
+    ContainerBuilder builder;
+    // @analytics
+
+    SaveFileComposer::Compose(builder);
+    builder.registerType<Kovo::AppNotificationManager>().singleInstance();
+    builder.registerType<GameRestarter>().as<IGameRestarter>().singleInstance();
+
+    ParameterInfoComposer::Compose(builder);
+    GameSettingsComposer::Compose(builder);
+    BusinessInfoComposer::Compose(builder);
+    EventInfoComposer::Compose(builder);
+    ItemInfoComposer::Compose(builder);
+    // @Promo composer
+    return builder.build();
+}
+
+} // namespace
+
+AppContext::AppContext() : _container(BuildAppContainer())
+{
+    // @start the analytics and ad services
+
+    // @start the promo check
+}
+
+std::shared_ptr<IGameContext> AppContext::CreateGameContext()
+{
+    return std::make_shared<GameContext>(_container);
+}
+
+std::shared_ptr<INodeContext> AppContext::CreateStartSceneContext()
+{
+    return std::make_shared<StartSceneContext>(_container, std::make_shared<GameStarter>(*this));
+}
+
+std::shared_ptr<INodeContext> AppContext::CreateSplashSceneContext()
+{
+    return std::make_shared<SplashSceneContext>(std::make_shared<StartSceneStarter>(*this));
+}
+
+} // namespace Zel::Composition

@@ -1,0 +1,103 @@
+#include "app/main_scene/state_storage.h"
+
+#include "app/main_scene/state_facade.h"
+
+namespace Zel::Composition {
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Takes the sound switches and passes over the rest.
+class StartSceneStateCompilator : public UI::IStateCompilator {
+public:
+    explicit StartSceneStateCompilator(ContainerBuilder& builder) : _builder(builder) {}
+
+    void SetSectionsLayersState(UI::LayerPositions) override {}
+    void SetItemsLayersState(UI::LayerPositions) override {}
+    void SetCheckedItemsState(Names) override {}
+    void SetFinishedTutorialStages(Names) override {}
+    void SetWasRated(bool) override {}
+
+    void SetSoundMusicStage(UI::SoundMusicSwitches switches) override
+    {
+        _builder
+            .registerInstanceFactory([switches](Container& context) {
+                const auto [isSoundOn, isMusicOn] = switches;
+                return std::make_shared<UI::SoundManager>(context.resolve<Kovo::Scheduler>(), isSoundOn, isMusicOn);
+            })
+            .singleInstance();
+    }
+
+protected:
+    ContainerBuilder& _builder;
+};
+
+// Takes every value.
+class StateCompilator final : public StartSceneStateCompilator {
+public:
+    using StartSceneStateCompilator::StartSceneStateCompilator;
+
+    void SetSectionsLayersState(UI::LayerPositions positions) override
+    {
+        _builder.registerInstance(std::make_shared<UI::SectionsLayerState>(std::move(positions)));
+    }
+
+    void SetItemsLayersState(UI::LayerPositions positions) override
+    {
+        _builder.registerInstance(std::make_shared<UI::ItemsLayerState>(std::move(positions)));
+    }
+
+    void SetCheckedItemsState(Names itemNames) override
+    {
+        _builder.registerInstance(std::make_shared<Logic::ItemsChecker>(itemNames));
+    }
+
+    void SetFinishedTutorialStages(Names /*sequenceNames*/) override
+    {
+        // @Tutorial composer
+    }
+
+    void SetWasRated(bool /*wasRated*/) override
+    {
+        // @RateDialog composer
+    }
+};
+
+void LoadPermanentState(UI::GameLoader& loader, const std::shared_ptr<UI::IStateCompilator>& compilator)
+{
+    if (UI::StateDeserializer deserializer(compilator); !loader.LoadPermanent(deserializer)) {
+        compilator->SetFinishedTutorialStages({});
+        compilator->SetSoundMusicStage({true, true});
+        compilator->SetWasRated(false);
+    }
+}
+
+void LoadGameState(UI::GameLoader& loader, const std::shared_ptr<UI::IStateCompilator>& compilator)
+{
+    if (UI::StateDeserializer deserializer(compilator); !loader.Load(deserializer)) {
+        compilator->SetSectionsLayersState({});
+        compilator->SetItemsLayersState({});
+        compilator->SetCheckedItemsState({"love1", "school1", "respect1"});
+    }
+}
+
+} // namespace
+
+void StateStorageComposer::Compose(ContainerBuilder& builder, UI::GameLoader& loader)
+{
+    const auto compilator = std::make_shared<StateCompilator>(builder);
+    LoadPermanentState(loader, compilator);
+    // @Ads composer
+
+    LoadGameState(loader, compilator);
+    builder.registerType<UI::StateFacade>().as<UI::IStateFacade>().singleInstance();
+    builder.registerType<UI::StateSerializer>().singleInstance();
+}
+
+void StateStorageComposer::ComposeForStartScene(ContainerBuilder& builder, UI::GameLoader& loader)
+{
+    LoadPermanentState(loader, std::make_shared<StartSceneStateCompilator>(builder));
+}
+
+} // namespace Zel::Composition

@@ -1,0 +1,167 @@
+#include "app/node_reader_composer.h"
+
+#include "app/start/splash_scene.h"
+#include "app/start/start_scene.h"
+#include "engine/scene_file/reader_registry.h"
+#include "scene/dialog/dialog.h"
+#include "scene/gradient_layer.h"
+#include "scene/load_layer.h"
+#include "scene/loading/custom_readers.h"
+#include "scene/loading/node_reader.h"
+#include "services/sound/sound_nodes.h"
+
+namespace Zel::Composition {
+
+namespace {
+
+template <class Reader>
+void Register(const char* name)
+{
+    Engine::ReaderRegistry::Register(name, &Engine::GetReader<Reader>);
+}
+
+template <class T, class... Collaborators>
+void RegisterNode(const char* name)
+{
+    Register<NodeReader<T, Collaborators...>>(name);
+}
+
+} // namespace
+
+void NodeReaderComposer::RegisterAllReaders()
+{
+    // The first reader of a name holds, so ours must come before the stock readers of the same classes.
+    Engine::ReaderRegistry::Clear();
+
+    Register<Kovo::TextReader>("TextReader");
+
+    Register<Kovo::ListViewReader>("ListViewReader");
+
+    Register<Kovo::SkeletonAnimationReader>("SkeletonAnimationReader");
+
+    Register<BaseSoundNodeReader<UI::SoundNode>>("SoundNodeReader");
+
+    Register<BaseSoundNodeReader<UI::MusicNode>>("MusicNodeReader");
+
+    Register<BaseSoundNodeReader<UI::SuspendableSoundNode>>("SuspendableSoundNodeReader");
+
+    Register<BaseSoundWidgetReader<Engine::Button>>("ButtonReader");
+
+    Register<BaseSoundWidgetReader<Engine::CheckBox>>("CheckBoxReader");
+
+    // @CurrencyConvertorPanel
+
+    // @SectionsLayer
+
+    // @SafeDialogButton
+
+    // @CurrencyConvertorButton
+
+    // @DailyBonusPanel
+
+    // @DailyBonusItem
+
+    // @TextBubble
+
+    // @RichTextBubble
+
+    // @VariantButtonsLayer
+
+    // @ItemIcon
+
+    // @ItemIconPanel
+
+    // @CharacterNode
+
+    // @EventResultLayer
+
+    // @ResponceNotificationLayer
+
+    // @FailDialog
+
+    // @CooldownTimer
+
+    // @ItemNode
+
+    // @LevelUpDialog
+
+    // @ItemsLayer
+
+    RegisterNode<Kovo::Dialog>("DialogReader");
+
+    RegisterNode<Kovo::ResizableDialog>("ResizableDialogReader");
+
+    // @TestRestartButton
+
+    // @IntensityIndicator
+
+    // @IntensityParameterIndicator
+
+    // @ValueParameterIndicator
+
+    // @ValuePeriodParameterIndicator
+
+    // @SafePanel
+
+    // @HomeLayer
+
+    // @ProfileLayer
+
+    // @PlayerBar
+
+    // @HomeButton
+
+    // @CurrencyLabel
+
+    // @ParameterProgressBar
+
+    // @ExperienceProgressBar
+
+    // @TopBar
+
+    // @EnergyPanel
+
+    // @RequirementsPanel
+
+    // @CurrencyItemPanel
+
+    // @RequirementsDialog
+
+    // @NotificationBadge
+
+    // @ItemNotificationBadge
+
+    RegisterNode<UI::LoadLayer>("LoadLayerReader");
+
+    // @SafeCapacityPanel
+
+    // @BusinessLossAlertPanel
+
+    // @BusinessLossPanel
+
+    // @TutorialNotificationDialog
+
+    // @TutorialControlDialog
+
+    RegisterNode<UI::StartSceneLayer>("StartSceneLayerReader");
+
+    // @SettingsPanel
+
+    // @SettingsButton
+
+    // @CharacterNotificationLayer
+
+    // @RateDialog
+
+    RegisterNode<UI::SplashSceneLayer>("SplashSceneLayerReader");
+
+    // @PromoLayer
+
+    // @VideoButton
+
+    // @VideoNotificationLayer
+
+    RegisterNode<Kovo::GradientLayer>("GradientLayerReader");
+}
+
+} // namespace Zel::Composition

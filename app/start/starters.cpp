@@ -1,0 +1,39 @@
+#include "app/start/starters.h"
+
+namespace Zel::Composition {
+
+using Engine::Transition;
+
+namespace {
+
+void GoTo(INodeContext& context, Transition transition)
+{
+    if (Engine::Scene* scene = context.CreateScene()) {
+        Engine::Director::Get().ReplaceScene(scene, transition);
+    }
+}
+
+void GoToGame(IAppContext& app, Engine::Color fadeThrough)
+{
+    GoTo(*app.CreateGameContext()->CreateMainSceneContext(), Transition::Fade(kSceneChangeSeconds, fadeThrough));
+}
+
+} // namespace
+
+void StartSceneStarter::Start()
+{
+    GoTo(*_app.CreateStartSceneContext(), Transition::CrossFade(kSceneChangeSeconds));
+}
+
+void GameStarter::Start()
+{
+    GoToGame(_app, Engine::kBlack);
+}
+
+void GameRestarter::Restart(Engine::Color fadeThrough)
+{
+    AppContext app;
+    GoToGame(app, fadeThrough);
+}
+
+} // namespace Zel::Composition

@@ -1,0 +1,139 @@
+#include "flow/controller/game_stage_factory.h"
+
+#include "flow/stages/tail_stages.h"
+#include "scene/containers/node_context.h"
+
+namespace Zel::Composition {
+
+namespace {
+
+// PENDING: stands for the stages that are not written yet.
+class PendingStage final : public UI::DialogGameStage {
+public:
+    using DialogGameStage::DialogGameStage;
+    bool WillOpen() override { return false; }
+    Kovo::Dialog* Create() override { return nullptr; }
+};
+
+// Keeps the stages, and what only they need, in a container of its own.
+class GameStageFactory final : public IGameStageFactory {
+public:
+    explicit GameStageFactory(std::weak_ptr<Container> container) : _stages(Bind(std::move(container))) {}
+
+    Stage CreateSequenceStage(UI::GameStages children) override
+    {
+        return std::make_shared<UI::SequenceGameStage>(Get<Kovo::Scheduler>(), std::move(children));
+    }
+
+    Stage CreateParallelStage(UI::GameStages children) override
+    {
+        return std::make_shared<UI::ParallelGameStage>(std::move(children));
+    }
+
+    Stage CreateDelayStage(float seconds) override
+    {
+        return std::make_shared<UI::DelayGameStage>(Get<Kovo::Scheduler>(), seconds);
+    }
+
+    Stage CreateTopBarStage() override { return Get<PendingStage>(); }
+
+    Stage CreateHomeStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateLevelUpStage() override { return Get<PendingStage>(); }
+
+    Stage CreateDispatcherStage() override { return Get<UI::DispatcherGameStage>(); }
+
+    Stage CreateSaveStage() override { return Get<UI::SaveGameStage>(); }
+
+    Stage CreateTutorialStage() override { return Get<PendingStage>(); }
+
+    Stage CreateAdsStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateAppRateStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateFailAlertStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateBusinessLossAlertStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateEnergyAlertStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateFailStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateBusinessLossStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateEventStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateDailyBonusStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreatePetsStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateWatchRewardStage() override { return Get<PendingStage>(); }
+
+    DialogStage CreateVideoBonusStage() override { return Get<PendingStage>(); }
+
+private:
+    static std::shared_ptr<Container> Bind(std::weak_ptr<Container> parent);
+
+    template <class T>
+    std::shared_ptr<T> Get()
+    {
+        return _stages->resolve<T>();
+    }
+
+    std::shared_ptr<Container> _stages;
+};
+
+std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> parent)
+{
+    ContainerBuilder builder;
+    // @EnergyDialog composer
+
+    // @VideoNotificationDialog composer
+
+    // @TopBar stage
+
+    // @Home stage
+
+    // @LevelUp stage
+
+    builder.registerType<UI::DispatcherGameStage>().singleInstance();
+
+    builder.registerType<UI::SaveGameStage>().singleInstance();
+
+    // @Tutorial stage
+
+    // @Ads stage
+
+    // @AppRate stage
+
+    // @FailAlert stage
+
+    // @BusinessLossAlert stage
+
+    // @EnergyAlert stage
+
+    // @Fail stage
+
+    // @BusinessLoss stage
+
+    // @Event stage
+
+    // @DailyBonus stage
+
+    // @Pets stage
+
+    // @WatchReward stage
+
+    // @VideoBonus stage
+
+    return builder.buildOwnedBy(std::move(parent));
+}
+
+} // namespace
+
+void GameStageFactoryComposer::Compose(ContainerBuilder& builder)
+{
+    builder.registerType<GameStageFactory>().as<IGameStageFactory>().singleInstance();
+}
+
+} // namespace Zel::Composition
