@@ -20,7 +20,9 @@ namespace {
 // Holds the game container until a main-scene container, nested in it, takes over.
 class GameContext final : public IGameContext {
 public:
-    explicit GameContext(const std::shared_ptr<Container>& appContainer) : _container(BuildGameContainer(appContainer)) {}
+    explicit GameContext(const std::shared_ptr<Container>& appContainer) : _container(BuildGameContainer(appContainer))
+    {
+    }
 
     std::shared_ptr<INodeContext> CreateMainSceneContext() override
     {

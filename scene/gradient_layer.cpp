@@ -17,7 +17,9 @@ Engine::Color ParseColor(const std::string& text)
     if (parts.size() != 4) {
         return {0, 0, 0, 0};
     }
-    const auto byte = [&](int index) { return static_cast<std::uint8_t>(std::strtol(parts[index].c_str(), nullptr, 10)); };
+    const auto byte = [&](int index) {
+        return static_cast<std::uint8_t>(std::strtol(parts[index].c_str(), nullptr, 10));
+    };
     return {byte(0), byte(1), byte(2), byte(3)};
 }
 

@@ -93,9 +93,6 @@ void MainSceneContext::ComposeSceneServices(ContainerBuilder& builder)
 Engine::Node* MainSceneContext::Create(Engine::Rect rect)
 {
     Engine::Node* root = LoadVitalScene<Engine::Node>(*_container, "MainScene.csb", rect.size);
-    if (!root) {
-        return nullptr;
-    }
     _root = _overlay = root;
     root->AddComponent(Engine::create<ContextKeeper>(shared_from_this()));
     root->SetPosition(rect.origin);
@@ -115,7 +112,8 @@ Engine::Node* MainSceneContext::FrameForNotch(Engine::Rect rect)
     constexpr float kBarOverlap = 16;
     const Size screen = Engine::Director::Get().GetVisibleSize();
 
-    auto* top = Engine::create<Engine::ColorLayer>(kTopBarColor, Size{screen.width, screen.height - rect.Top() + kBarOverlap});
+    auto* top =
+        Engine::create<Engine::ColorLayer>(kTopBarColor, Size{screen.width, screen.height - rect.Top() + kBarOverlap});
     top->SetName("iPhoneXTopBar");
     top->SetAnchor({0, 1});
     top->SetPosition({0, screen.height});
@@ -126,7 +124,8 @@ Engine::Node* MainSceneContext::FrameForNotch(Engine::Rect rect)
     frame->SetSize(screen);
     frame->AddChild(_root, 0);
     frame->AddChild(top, 1);
-    frame->AddChild(Engine::create<Engine::ColorLayer>(kBottomBarColor, Size{screen.width, rect.Bottom() + kBarOverlap}), 1);
+    frame->AddChild(
+        Engine::create<Engine::ColorLayer>(kBottomBarColor, Size{screen.width, rect.Bottom() + kBarOverlap}), 1);
     frame->AddChild(_overlay, 2);
     return frame;
 }

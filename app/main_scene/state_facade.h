@@ -12,7 +12,10 @@ class StateFacade final : public IStateFacade {
 public:
     StateFacade(std::shared_ptr<Logic::ItemsChecker> checker, std::shared_ptr<SectionsLayerState> sections,
                 std::shared_ptr<ItemsLayerState> lists, std::shared_ptr<SoundManager> sound)
-        : _checker(std::move(checker)), _sections(std::move(sections)), _lists(std::move(lists)), _sound(std::move(sound))
+        : _checker(std::move(checker)),
+          _sections(std::move(sections)),
+          _lists(std::move(lists)),
+          _sound(std::move(sound))
     {
     }
 

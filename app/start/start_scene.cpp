@@ -39,7 +39,8 @@ Engine::Node* FillScreenAbove(Engine::Node* layer)
 {
     const Engine::Size screen = Engine::Director::Get().GetVisibleSize();
     const float height = layer->GetSize().height;
-    auto* strip = Engine::create<Engine::ColorLayer>(Engine::kWhite, Engine::Size{screen.width, screen.height - height});
+    auto* strip =
+        Engine::create<Engine::ColorLayer>(Engine::kWhite, Engine::Size{screen.width, screen.height - height});
     strip->SetPosition({0, height});
 
     auto* wrapper = Engine::create<Engine::Node>();
@@ -63,9 +64,6 @@ StartSceneContext::StartSceneContext(const std::shared_ptr<Container>& appContai
 Engine::Node* StartSceneContext::Create(Engine::Rect rect)
 {
     auto* layer = LoadVitalScene<UI::StartSceneLayer>(*_container, "StartScene.csb", rect.size);
-    if (!layer) {
-        return nullptr;
-    }
     layer->AddComponent(Engine::create<ContextKeeper>(shared_from_this()));
     layer->SetCompletionHandler([this] { Start(); });
     return rect.origin == Engine::Vec2{0, 0} ? layer : FillScreenAbove(layer);

@@ -8,9 +8,7 @@ namespace {
 
 void GoTo(INodeContext& context, Transition transition)
 {
-    if (Engine::Scene* scene = context.CreateScene()) {
-        Engine::Director::Get().ReplaceScene(scene, transition);
-    }
+    Engine::Director::Get().ReplaceScene(context.CreateScene(), transition);
 }
 
 void GoToGame(IAppContext& app, Engine::Color fadeThrough)

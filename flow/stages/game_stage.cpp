@@ -10,7 +10,8 @@ void FixedTimeGameStage::Perform()
 {
     Done();
     if (const float seconds = FixedTimePerform(); seconds > 0) {
-        _timer.emplace(_scheduler, [this](float) { Done(); }, Engine::Timing::Once(seconds));
+        _timer.emplace(
+            _scheduler, [this](float) { Done(); }, Engine::Timing::Once(seconds));
     }
 }
 

@@ -35,7 +35,9 @@ private:
 // Tells the screens that the game has changed.
 class DispatcherGameStage final : public GameStage {
 public:
-    explicit DispatcherGameStage(std::shared_ptr<Logic::GameDispatcher> dispatcher) : _dispatcher(std::move(dispatcher)) {}
+    explicit DispatcherGameStage(std::shared_ptr<Logic::GameDispatcher> dispatcher) : _dispatcher(std::move(dispatcher))
+    {
+    }
 
     void Perform() override { _dispatcher->StateChanged(); }
     bool IsDone() const override { return true; }

@@ -6,12 +6,8 @@ namespace Zel::Composition {
 
 Engine::Scene* INodeContext::CreateScene()
 {
-    Engine::Node* root = Create(Kovo::Device::GetSafeArea());
-    if (!root) {
-        return nullptr;
-    }
     auto* scene = Engine::create<Engine::Scene>();
-    scene->AddChild(root);
+    scene->AddChild(Create(Kovo::Device::GetSafeArea()));
     return scene;
 }
 

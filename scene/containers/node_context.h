@@ -11,10 +11,10 @@ class INodeContext {
 public:
     virtual ~INodeContext() = default;
 
-    // The scene's root node; null when its file cannot be loaded.
+    // The scene's root node.
     virtual Engine::Node* Create(Engine::Rect rect) = 0;
 
-    // An engine scene holding the root, built in the safe area; null without a root.
+    // An engine scene holding the root, built in the safe area.
     Engine::Scene* CreateScene();
 };
 

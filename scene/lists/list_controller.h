@@ -21,7 +21,8 @@ Engine::Widget* DecorateNode(Engine::Node* node);
 class ListController {
 public:
     // Starts with that item at the top, or the nearest one that exists.
-    ListController(std::shared_ptr<IListItemsSource> source, Engine::ListView* list, int firstIndex, int batch, int limit);
+    ListController(std::shared_ptr<IListItemsSource> source, Engine::ListView* list, int firstIndex, int batch,
+                   int limit);
     ListController(const ListController&) = delete;
     ListController& operator=(const ListController&) = delete;
 
