@@ -1,6 +1,14 @@
 #include "engine/scene_file/reader_registry.h"
 
+#include "engine/nodes/color_layer.h"
+#include "engine/nodes/sprite.h"
 #include "engine/scene_file/node_reader.h"
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/list_view.h"
+#include "engine/widgets/loading_bar.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 
 #include <unordered_map>
 #include <utility>
@@ -39,6 +47,19 @@ void ReaderRegistry::RegisterStockReaders()
         return;
     }
     RegisterStock<Node>("Node");
+    RegisterStock<Sprite>("Sprite");
+    RegisterStock<ColorLayer>("ColorLayer");
+    RegisterStock<Widget>("Widget");
+    RegisterStock<Layout>("Layout");
+    RegisterStock<Text>("Text");
+    RegisterStock<BitmapLabel>("BitmapLabel");
+    RegisterStock<Button>("Button");
+    RegisterStock<CheckBox>("CheckBox");
+    RegisterStock<ImageView>("ImageView");
+    RegisterStock<LoadingBar>("LoadingBar");
+    RegisterStock<Slider>("Slider");
+    RegisterStock<ScrollView>("ScrollView");
+    RegisterStock<ListView>("ListView");
 }
 
 void ReaderRegistry::Clear()

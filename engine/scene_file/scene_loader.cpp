@@ -6,6 +6,7 @@
 #include "engine/scene_file/reader_registry.h"
 #include "engine/scene_file/scene_document.h"
 #include "engine/scene_file/timeline.h"
+#include "engine/widgets/widget.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -35,7 +36,25 @@ SharedDocument FindDocument(const std::string& name)
     return cached;
 }
 
-void ConnectClick(Node&, const std::string&) {}
+void Attach(Node* child, Node* parent)
+{
+    if (auto* widget = dynamic_cast<Widget*>(parent)) {
+        widget->AddContent(child);
+    } else if (parent) {
+        parent->AddChild(child);
+    }
+}
+
+void ConnectClick(Widget& widget)
+{
+    for (Node* ancestor = widget.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
+        auto* provider = dynamic_cast<IClickCallbackProvider*>(ancestor);
+        if (auto callback = provider ? provider->onLocateClickCallback(widget.GetClickName()) : nullptr) {
+            widget.SetClickCallback(std::move(callback));
+            return;
+        }
+    }
+}
 
 // Builds one tree, with the scenes that it embeds.
 class TreeBuilder {
@@ -78,11 +97,9 @@ private:
             return nullptr;
         }
         node->SetClassName(options.GetClassName());
-        if (parent) {
-            parent->AddChild(node);
-        }
-        if (const auto click = options.GetText("click")) {
-            ConnectClick(*node, *click);
+        Attach(node, parent);
+        if (auto* widget = dynamic_cast<Widget*>(node); widget && !widget->GetClickName().empty()) {
+            ConnectClick(*widget);
         }
         return node;
     }

@@ -1,6 +1,7 @@
 #include "tools/bake/bake.h"
 
 #include "tools/bake/pictures.h"
+#include "tools/bake/scenes/compiler.h"
 #include "tools/bake/sounds.h"
 
 namespace Zel::Bake {
@@ -48,8 +49,11 @@ std::vector<std::string> BakeResources(const Folders& folders)
     AddPictureJobs(bakery);
     AddCopyJobs(bakery);
     bakery.RunJobs();
+    bakery.RemoveStaleOutputs({"SD", "HD", "Sounds", "Settings", "Fonts", "Licences"});
 
-    bakery.RemoveStaleOutputs();
+    AddSceneJobs(bakery);
+    bakery.RunJobs();
+    bakery.RemoveStaleOutputs({"Scenes"});
     return bakery.GetErrors();
 }
 

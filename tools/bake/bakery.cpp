@@ -87,10 +87,9 @@ void Bakery::Write(const std::string& name, std::string_view content)
         WriteFile(path, content);
 }
 
-void Bakery::RemoveStaleOutputs()
+void Bakery::RemoveStaleOutputs(std::initializer_list<const char*> folders)
 {
-    // Only the folders that a bake fills are swept, so a wrong output folder costs nobody their files.
-    for (const char* folder : {"Scenes", "SD", "HD", "Sounds", "Settings", "Fonts", "Licences"})
+    for (const char* folder : folders)
         for (const auto& file : ListFiles(fs::path(_folders.output) / folder))
             if (!_written.contains(file.lexically_relative(_folders.output)))
                 fs::remove(file);

@@ -36,8 +36,8 @@ public:
     std::string Cached(const std::string& recipe, const std::function<std::string()>& make) const;
     // `name` is below the output folder. Writing a name twice is an error.
     void Write(const std::string& name, std::string_view content);
-    // Removes what this bake has not written.
-    void RemoveStaleOutputs();
+    // Removes from these folders of the output what this bake has not written.
+    void RemoveStaleOutputs(std::initializer_list<const char*> folders);
 
 private:
     struct Job {
