@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
@@ -20,13 +21,6 @@ float LeadingShare(Alignment alignment)
     return static_cast<float>(alignment) / 2;
 }
 
-Color ToGrey(Color color)
-{
-    const auto luminance =
-        static_cast<std::uint8_t>(std::lround(0.2126 * color.r + 0.7152 * color.g + 0.0722 * color.b));
-    return {luminance, luminance, luminance, color.a};
-}
-
 float SnapToPixel(float points, float pixelsPerPoint)
 {
     return std::round(points * pixelsPerPoint) / pixelsPerPoint;
@@ -36,7 +30,7 @@ void DrawGlyphs(DrawList& list, DrawState state, const std::vector<GlyphAtlas::E
 {
     // Glyphs are white, so a grey colour does without a grey copy of the atlas.
     if (std::exchange(state.isGrey, false)) {
-        color = ToGrey(color);
+        color = Greyed(color);
     }
     for (const auto& glyph : glyphs) {
         list.AddQuad(glyph.page, state, glyph.place, glyph.uv, color);

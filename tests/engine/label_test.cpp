@@ -1,6 +1,6 @@
-#include "engine/platform/files.h"
 #include "engine/widgets/text.h"
 #include "tests/common/resource_folders.h"
+#include "tests/stage/stage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@ namespace {
 
 class Labels : public testing::Test {
 protected:
-    Labels() { Files::SetResourceRoot(Testing::GetBakedResources()); }
-    ~Labels() override { AutoreleasePool::Drain(); }
+    Labels() { _stage.UseResources(Testing::GetBakedResources()); }
 
     static Label* Make(std::string_view text, Overflow overflow = Overflow::Resize, Size size = {})
     {
@@ -22,6 +21,8 @@ protected:
     }
 
     static float WidthOf(std::string_view text) { return Make(text)->GetSize().width; }
+
+    Testing::Stage _stage{{256, 256}};
 };
 
 TEST_F(Labels, PairsAreKerned)
@@ -114,6 +115,21 @@ TEST_F(Labels, AMissingOrDamagedFontShowsNothing)
         EXPECT_EQ(label->GetSize(), Size{});
         EXPECT_FALSE(label->GetLetterCenter(0));
     }
+}
+
+TEST_F(Labels, AnOutlineSurroundsALetterAndAHiddenLetterIsNotDrawn)
+{
+    Label* label = _stage.Add(Make("II"));
+    label->SetFontSize(150);
+    label->SetOutline({kRed, 12});
+    const Vec2 first = label->GetLetterCenter(0).value();
+    const Vec2 second = label->GetLetterCenter(1).value();
+    EXPECT_EQ(_stage.ColorAt(first), kWhite);
+    EXPECT_EQ(_stage.ColorAt(first - Vec2{14, 0}), kRed);
+
+    label->HideLetter(0);
+    EXPECT_EQ(_stage.ColorAt(first), _stage.ColorAt({250, 250}));
+    EXPECT_EQ(_stage.ColorAt(second), kWhite);
 }
 
 } // namespace

@@ -1,33 +1,24 @@
-#include "engine/render/draw_list.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/slider.h"
+#include "tests/common/resource_folders.h"
+#include "tests/stage/stage.h"
 
 #include <gtest/gtest.h>
 
 namespace Zel::Engine {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-
-// A running tree, and a finger on one of its nodes.
 class Widgets : public testing::Test {
 protected:
-    Widgets() { _root->Enter(); }
-
-    ~Widgets() override
-    {
-        _root = nullptr;
-        _touched = nullptr;
-        AutoreleasePool::Drain();
-    }
+    Widgets() { _stage.UseResources(Testing::GetBakedResources()); }
 
     template <class T>
     T* Add(Size size, Node* parent = nullptr)
     {
         auto* node = create<T>();
         node->SetSize(size);
-        (parent ? parent : _root.get())->AddChild(node);
+        (parent ? parent : &_stage.GetScene())->AddChild(node);
         return node;
     }
 
@@ -46,7 +37,7 @@ protected:
         for (int index = 0; index < 20; ++index) {
             list->AddItem(MakeButton());
         }
-        Run(1);
+        _stage.RunFrames();
         return list;
     }
 
@@ -55,50 +46,25 @@ protected:
         return list->GetInnerPosition().y + list->GetInnerSize().height - 300;
     }
 
-    void Run(int frames)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            _touch.time += kFrame;
-            Node::UpdateRunningNodes(kFrame);
-            _root->ArrangePending();
-            AutoreleasePool::Drain();
-        }
-    }
-
-    void Press(Node* node)
-    {
-        _touched = node;
-        _touch.location = _touch.previous = _touch.start = node->GetWorldBounds().Center();
-        node->OnTouchBegan(_touch);
-    }
+    void Press(const Node* node) { _stage.Press(_finger = node->GetWorldBounds().Center()); }
+    void Release() { _stage.Release(_finger); }
 
     void Move(Vec2 distance, int frames = 1)
     {
         for (int frame = 0; frame < frames; ++frame) {
-            Run(1);
-            _touch.previous = std::exchange(_touch.location, _touch.location + distance / static_cast<float>(frames));
-            _touched->OnTouchMoved(_touch);
+            _stage.MoveTo(_finger += distance / static_cast<float>(frames));
         }
     }
 
-    void Release() { _touched->OnTouchEnded(_touch); }
-
-    void Tap(Node* node)
-    {
-        Press(node);
-        Release();
-    }
-
-    RefPtr<Node> _root = create<Node>();
-    Node* _touched = nullptr;
-    Touch _touch;
+    Testing::Stage _stage;
+    Vec2 _finger;
     int _clicks = 0;
 };
 
 TEST_F(Widgets, AButtonClicksOnlyWhenReleasedInside)
 {
     Button* button = MakeButton();
-    _root->AddChild(button);
+    _stage.Add(button);
     Press(button);
     EXPECT_TRUE(button->IsHighlighted());
     Move({300, 0});
@@ -139,8 +105,8 @@ TEST_F(Widgets, AClickCallbackMayReplaceItselfAndRemoveItsButton)
         button->RemoveFromParent();
         heard = word;
     });
-    Run(1);
-    Tap(button);
+    _stage.RunFrames();
+    _stage.Tap(*button);
     EXPECT_EQ(heard.size(), 64u);
 }
 
@@ -154,9 +120,9 @@ TEST_F(Widgets, ACheckBoxTellsOfClicksOnlyAndShowsTheChildOfItsState)
     box->SetEventCallback([&](CheckBox&, CheckBox::Event event) { events.push_back(event); });
     EXPECT_FALSE(mark->IsVisible());
 
-    Tap(box);
+    _stage.Tap(*box);
     EXPECT_TRUE(mark->IsVisible());
-    Tap(box);
+    _stage.Tap(*box);
     box->SetSelected(true);
     EXPECT_TRUE(mark->IsVisible());
     EXPECT_EQ(events, (std::vector{CheckBox::Event::Selected, CheckBox::Event::Unselected}));
@@ -173,7 +139,7 @@ TEST_F(Widgets, ASliderFollowsTheFingerWithinItsEnds)
     Move({10, 0});
     Release();
     slider->SetEnabled(false);
-    Tap(slider);
+    _stage.Tap(*slider);
     EXPECT_EQ(heard, (decltype(heard){{PercentChanged, 50}, {Pressed, 50}, {PercentChanged, 100}, {Released, 100}}));
 }
 
@@ -186,14 +152,14 @@ TEST_F(Widgets, RowsAndColumnsKeepMarginsAndGravityAsChildrenChange)
     second->SetLinearParameter({{5, 6, 5, 6}, Gravity::Center});
     second->SetAnchor({0.5f, 0.5f});
     panel->SetLayoutType(LayoutType::Horizontal);
-    Run(1);
+    _stage.RunFrames();
     first->SetSize({100, 40});
-    Run(1);
+    _stage.RunFrames();
     EXPECT_EQ(first->GetBounds().origin, Vec2(1, 4));
     EXPECT_EQ(second->GetBounds().origin, Vec2(109, 70));
 
     panel->SetLayoutType(LayoutType::Vertical);
-    Run(1);
+    _stage.RunFrames();
     EXPECT_EQ(first->GetBounds().origin, Vec2(197, 158));
     EXPECT_EQ(second->GetBounds().origin, Vec2(125, 88));
 }
@@ -210,9 +176,9 @@ TEST_F(Widgets, AListTakesOverADragFromAButtonButNotATremor)
     Press(list->GetItem(1));
     Move({0, 100}, 5);
     EXPECT_FALSE(list->GetItem(1)->IsHighlighted());
-    Run(30);
+    _stage.RunFrames(30);
     Release();
-    Run(60);
+    _stage.RunFrames(60);
     EXPECT_EQ(_clicks, 1);
     EXPECT_NEAR(Scrolled(list), 100, 0.5) << "a finger that has come to rest flings nothing";
 }
@@ -223,12 +189,12 @@ TEST_F(Widgets, AFlungListCoastsUntilAPressThatIsNoClick)
     Press(list);
     Move({0, 200}, 5);
     Release();
-    Run(10);
+    _stage.RunFrames(10);
     const float scrolled = Scrolled(list);
     EXPECT_GT(scrolled, 400);
 
-    Tap(list->GetItem(list->GetFirstVisibleIndex()));
-    Run(60);
+    _stage.Tap(*list);
+    _stage.RunFrames(60);
     EXPECT_EQ(Scrolled(list), scrolled);
     EXPECT_EQ(_clicks, 0);
 }
@@ -240,14 +206,14 @@ TEST_F(Widgets, AListBouncesBackExactlyToItsEnds)
     Move({0, -200}, 5);
     EXPECT_LT(Scrolled(list), -50);
     Release();
-    Run(60);
+    _stage.RunFrames(60);
     EXPECT_EQ(Scrolled(list), 0);
 
     list->JumpToItem(14);
     Press(list);
     Move({0, 200}, 3);
     Release();
-    Run(120);
+    _stage.RunFrames(120);
     EXPECT_EQ(list->GetInnerPosition().y, 0);
 }
 
@@ -257,12 +223,12 @@ TEST_F(Widgets, TheWheelScrollsNoFurtherThanTheEnds)
     int lastSeen = 0;
     list->SetScrollCallback([&] { lastSeen = list->GetFirstVisibleIndex(); });
     list->OnWheel(-2);
-    Run(60);
+    _stage.RunFrames(60);
     EXPECT_NEAR(Scrolled(list), 240, 0.5);
     EXPECT_EQ(lastSeen, 2);
 
     list->OnWheel(50);
-    Run(3);
+    _stage.RunFrames(3);
     EXPECT_EQ(Scrolled(list), 0);
 }
 
@@ -283,7 +249,7 @@ TEST_F(Widgets, EntriesComeAndGoInOrderAndTheListKeepsWithinThem)
     EXPECT_EQ(list->GetInnerSize().height, 21 * 100 + 20 * 10);
 
     list->RemoveAllItems();
-    Run(1);
+    _stage.RunFrames();
     EXPECT_EQ(list->GetInnerPosition().y, 0);
     EXPECT_EQ(list->GetFirstVisibleIndex(), -1);
 }
@@ -294,9 +260,48 @@ TEST_F(Widgets, AListIsLetGoWhenTheEntryUnderTheFingerIsDropped)
     Press(list->GetItem(0));
     Move({0, -200}, 5);
     list->RemoveItem(0);
-    Run(60);
+    _stage.RunFrames(60);
     EXPECT_FALSE(list->IsDragging());
     EXPECT_EQ(Scrolled(list), 0);
+}
+
+TEST_F(Widgets, EntriesOutOfViewAreNotDrawn)
+{
+    struct Entry : Widget {
+        void Draw(DrawList&, const DrawState&) override { isDrawn = true; }
+        bool isDrawn = false;
+    };
+    auto* list = Add<ListView>({200, 300});
+    std::vector<Entry*> entries;
+    for (int index = 0; index < 9; ++index) {
+        list->AddItem(entries.emplace_back(Add<Entry>({200, 100})));
+    }
+    list->JumpToItem(3);
+    _stage.Draw();
+    std::string drawn;
+    for (const Entry* entry : entries) {
+        drawn += entry->isDrawn ? '#' : '.';
+    }
+    EXPECT_EQ(drawn, "..#####..") << "the neighbours' badges may reach into view";
+}
+
+TEST_F(Widgets, AStretchedButtonKeepsItsEdgesAndItsChildrenSinkWithIt)
+{
+    constexpr Color kInk{0x26, 0x22, 0x2E};
+    auto* button = Add<Button>({600, 300});
+    button->SetImage("Ui/button_go.png");
+    auto* child = Add<Layout>({20, 20}, button);
+    child->SetPosition({100, 100});
+    child->SetFill(kRed);
+    EXPECT_EQ(_stage.ColorAt({598, 150}), kInk);
+    EXPECT_EQ(_stage.ColorAt({590, 150}), (Color{0x3D, 0xB4, 0x65}));
+    EXPECT_EQ(_stage.ColorAt({300, 298}), kInk);
+    EXPECT_EQ(_stage.ColorAt({110, 121}), kRed);
+
+    Press(button);
+    EXPECT_EQ(_stage.ColorAt({300, 298}), _stage.ColorAt({700, 700}));
+    EXPECT_NE(_stage.ColorAt({110, 121}), kRed);
+    EXPECT_EQ(_stage.ColorAt({110, 99}), kRed);
 }
 
 } // namespace
