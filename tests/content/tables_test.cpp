@@ -1,0 +1,312 @@
+#include "data/info/event_info.h"
+#include "data/info/item_info.h"
+#include "data/settings/game_settings.h"
+#include "engine/platform/files.h"
+#include "support/container.h"
+#include "support/text.h"
+#include "tests/common/resource_folders.h"
+#include "tests/common/temporary_directory.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <map>
+#include <set>
+
+namespace Zel {
+
+namespace {
+
+using Engine::Files;
+using Logic::ParameterType;
+using Reader::Utils::Split;
+using testing::UnorderedElementsAreArray;
+using Names = std::vector<std::string>;
+
+constexpr size_t kLongestTitle = 26;
+constexpr size_t kLongestVerb = 10;
+constexpr size_t kLongestLine = 150;
+constexpr size_t kLongestAnswer = 32;
+constexpr const char* kPets[] = {"dog", "cat"};
+
+size_t CountLetters(const std::string& utf8)
+{
+    return static_cast<size_t>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+template <typename Row>
+Names GetNames(const std::vector<Row>& rows, std::string Row::*name = &Row::name)
+{
+    Names names;
+    for (const auto& row : rows)
+        names.push_back(row.*name);
+    return names;
+}
+
+Names ReadLines(const std::string& resource)
+{
+    auto lines = Reader::Utils::SplitLines(Files::ReadResource(resource).value());
+    if (lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// The tables that ship with the game, through the game's own readers.
+class Tables : public testing::Test {
+protected:
+    static std::shared_ptr<Container> ReadTables()
+    {
+        Files::SetResourceRoot(Testing::GetBakedResources());
+        ContainerBuilder builder;
+        Composition::ItemInfoComposer::Compose(builder);
+        Composition::EventInfoComposer::Compose(builder);
+        return builder.build();
+    }
+
+    const Reader::ItemEntry& GetItem(const std::string& name) const
+    {
+        return settings.items.at(std::ranges::find(settings.items, name, &Reader::ItemEntry::name) - settings.items.begin());
+    }
+
+    std::shared_ptr<Container> container = ReadTables();
+    Composition::GameSettings settings;
+    const UI::InfoLibrary<UI::ItemInfo>& itemInfo = *container->resolve<UI::InfoLibrary<UI::ItemInfo>>();
+    const UI::InfoLibrary<UI::EventInfo>& outcomeInfo = *container->resolve<UI::InfoLibrary<UI::EventInfo>>();
+    const UI::InfoLibrary<UI::SuperEventInfo>& questionInfo = *container->resolve<UI::InfoLibrary<UI::SuperEventInfo>>();
+};
+
+TEST_F(Tables, NoRowIsSkippedAndNoCellIgnored)
+{
+    const Reader::Reader reader = Reader::MakeSettingsReader();
+    using Line = const std::string&;
+    const struct {
+        std::string name;
+        size_t cells;
+        std::function<bool(Line)> read;
+    } tables[] = {
+        {"levels", 3, [](Line line) { return Reader::LevelEntry{}.Read(line); }},
+        {"items", 8, [&](Line line) { return Reader::ItemEntry{}.Read(line, &reader); }},
+        {"events", 5, [&](Line line) { return Reader::EventEntry{}.Read(line, &reader); }},
+        {"business", 5, [&](Line line) { return Reader::BusinessEntry{}.Read(line, &reader); }},
+        {"superevents", 5, [row = Logic::SuperEvent{}](Line line) mutable { return Reader::SuperEventReader::Read(line, row); }},
+        {"itemsInfo", 7, [row = UI::ItemInfo{}](Line line) mutable { return Reader::ItemsInfoReader::Read(line, row); }},
+        {"eventsInfo", 4, [row = UI::EventInfo{}](Line line) mutable { return Reader::EventsInfoReader::Read(line, row); }},
+        {"supereventsInfo", 6, [row = UI::SuperEventInfo{}](Line line) mutable { return Reader::EventsInfoReader::Read(line, row); }},
+    };
+    for (const auto& table : tables) {
+        const std::string file = "Settings/" + table.name + ".csv";
+        int number = 0;
+        for (const auto& line : ReadLines(file)) {
+            SCOPED_TRACE(file + ":" + std::to_string(++number));
+            EXPECT_TRUE(table.read(line));
+            EXPECT_EQ(Split(line, ';').size(), table.cells);
+        }
+    }
+}
+
+TEST_F(Tables, EveryRowHasItsOwnNameAndItsTexts)
+{
+    const std::pair<Names, Names> tables[] = {
+        {GetNames(settings.items), GetNames(itemInfo.GetEntries(), &UI::ItemInfo::id)},
+        {GetNames(settings.events), GetNames(outcomeInfo.GetEntries())},
+        {GetNames(settings.superEvents), GetNames(questionInfo.GetEntries())},
+    };
+    for (const auto& [rules, texts] : tables) {
+        EXPECT_EQ(std::set(rules.begin(), rules.end()).size(), rules.size());
+        EXPECT_THAT(texts, UnorderedElementsAreArray(rules));
+    }
+    for (const auto& question : settings.superEvents)
+        EXPECT_EQ(questionInfo.Find(question.name).answers.size(), question.variants.size()) << question.name;
+}
+
+TEST_F(Tables, ItemsRaiseEveryQuestionAndAnswersLeadToEveryOutcome)
+{
+    std::set<std::string> raised;
+    for (const auto& item : settings.items) {
+        raised.insert(item.events.begin(), item.events.end());
+        EXPECT_EQ(item.events.empty(), item.eventFireProbability == 0) << item.name;
+    }
+    EXPECT_THAT(GetNames(settings.superEvents), UnorderedElementsAreArray(raised));
+
+    // A pet takes every outcome that begins with its name, so an answer's outcome that does would stand here twice.
+    Names reached;
+    for (const auto& question : settings.superEvents) {
+        for (const auto& outcomes : question.variants) {
+            EXPECT_FALSE(outcomes.empty()) << question.name;
+            reached.insert(reached.end(), outcomes.begin(), outcomes.end());
+        }
+    }
+    for (const char* pet : kPets) {
+        const size_t before = reached.size();
+        std::ranges::copy_if(GetNames(settings.events), std::back_inserter(reached),
+                             [pet](const std::string& name) { return name.starts_with(pet); });
+        EXPECT_GT(reached.size(), before) << pet;
+    }
+    EXPECT_THAT(GetNames(settings.events), UnorderedElementsAreArray(reached));
+}
+
+TEST_F(Tables, WhatARowRequiresOrPaysForIsOnSaleByThen)
+{
+    const auto isOnSale = [&](const Logic::Business& business, int level) {
+        return std::ranges::any_of(settings.items, [&](const Reader::ItemEntry& item) {
+            return item.business.Matches(business) && item.level <= level;
+        });
+    };
+    const int topLevel = static_cast<int>(settings.levels.size()) - 1;
+    for (const auto& item : settings.items) {
+        EXPECT_LE(item.level, topLevel) << item.name;
+        for (const auto& business : item.requirements)
+            EXPECT_TRUE(isOnSale(business, item.level)) << item.name << " needs " << business.name;
+        EXPECT_TRUE(!item.name.starts_with("business") || settings.GetBusiness(item)) << item.name << " earns nothing";
+    }
+    for (const auto& row : settings.business)
+        EXPECT_TRUE(isOnSale(row.business, topLevel)) << row.business.name;
+}
+
+TEST_F(Tables, AnOutcomeTakesOnlyABusinessOrAFriendThatTheHeroHas)
+{
+    const Reader::Reader reader = Reader::MakeSettingsReader();
+    const Names items = GetNames(settings.items);
+    for (const auto& line : ReadLines("Settings/events.csv")) {
+        const Names cells = Split(line, ';');
+        for (const auto& action : Split(cells.at(1), ',')) {
+            if (reader.ReadParameter(action).IsValid())
+                continue;
+            EXPECT_THAT(action, testing::MatchesRegex("-(business|friend)[0-9]+")) << cells[0];
+            EXPECT_THAT(items, testing::Contains(action.substr(1))) << cells[0];
+            EXPECT_THAT(Split(cells.at(3), ','), testing::Contains(action.substr(1))) << cells[0];
+        }
+    }
+}
+
+// The first effect is the one that the line is about; the others are its price or its comfort.
+TEST_F(Tables, AnOutcomesToneIsThatOfItsFirstEffect)
+{
+    for (const auto& outcome : settings.events) {
+        ASSERT_FALSE(outcome.actions.empty()) << outcome.name;
+        const bool good = outcomeInfo.Find(outcome.name).type == UI::EventType::Good;
+        EXPECT_EQ(good, outcome.actions.front()->IsPositive()) << outcome.name;
+        EXPECT_FALSE(good && outcome.revertable) << outcome.name;
+    }
+}
+
+// The locks are derived from this order.
+TEST_F(Tables, EachListIsNumberedFromOneAndRisesFromTheFirstLevel)
+{
+    std::map<std::string, int> counts;
+    const Reader::ItemEntry* previous = nullptr;
+    for (const auto& item : settings.items) {
+        const std::string list = item.name.substr(0, item.name.find_first_of("0123456789"));
+        const int number = ++counts[list];
+        EXPECT_EQ(item.name, list + std::to_string(number));
+        if (number == 1)
+            EXPECT_EQ(item.level, 0) << item.name;
+        else
+            EXPECT_TRUE(previous->name.starts_with(list) && previous->level <= item.level) << item.name;
+        previous = &item;
+    }
+    EXPECT_EQ(counts["story"], 15) << "one for each room";
+    EXPECT_EQ(counts["gadget"], 12) << "as many as the rooms can show";
+}
+
+TEST_F(Tables, AHeroWithNothingCanEarnAndMendEveryStat)
+{
+    const std::pair<const char*, ParameterType> cases[] = {{"work1", ParameterType::Rubles},
+                                                           {"crime1", ParameterType::Pont},
+                                                           {"love1", ParameterType::Love},
+                                                           {"school1", ParameterType::School},
+                                                           {"respect1", ParameterType::Authority}};
+    for (const auto& [name, type] : cases) {
+        const auto& item = GetItem(name);
+        EXPECT_FALSE(item.MakeUnlockInfo().requirements.HasRequirements()) << name;
+        EXPECT_EQ(item.GetActiveParameters().at(0).type, type) << name;
+        EXPECT_GT(item.GetActiveParameters().at(0).min, 0) << name;
+    }
+}
+
+TEST_F(Tables, TheFirstBusinessEarnsPontAsTheTutorialSays)
+{
+    const auto* business = settings.GetBusiness(GetItem("business1"));
+    ASSERT_NE(business, nullptr);
+    EXPECT_EQ(business->income.amount.type, ParameterType::Pont);
+}
+
+TEST_F(Tables, EveryItemHasAPictureOfItsOwn)
+{
+    std::set<std::string> pictures;
+    for (const auto& item : itemInfo.GetEntries()) {
+        for (const std::string folder : {"SD/", "HD/"}) {
+            EXPECT_NE(Files::FindResource(folder + item.icon), "") << item.id;
+            EXPECT_NE(Files::FindResource(folder + item.unavailableIcon), "") << item.id;
+        }
+        EXPECT_TRUE(pictures.insert(Files::ReadResource("SD/" + item.icon).value_or("")).second) << item.id;
+    }
+}
+
+TEST_F(Tables, EverySoundExists)
+{
+    std::set<std::string> sounds;
+    for (const auto& item : itemInfo.GetEntries())
+        sounds.insert(item.sounds.begin(), item.sounds.end());
+    for (const auto& outcome : outcomeInfo.GetEntries())
+        sounds.insert(outcome.sound);
+    for (const auto& question : questionInfo.GetEntries())
+        sounds.insert(question.sound);
+    for (const auto& sound : sounds)
+        EXPECT_NE(Files::FindResource("Sounds/" + sound), "") << sound;
+}
+
+// Every text that a player reads, with the most letters that its place holds.
+class Texts : public Tables {
+protected:
+    Texts()
+    {
+        for (const auto& item : itemInfo.GetEntries()) {
+            texts.emplace_back(item.title, kLongestTitle);
+            texts.emplace_back(item.activateText, kLongestVerb);
+            if (GetItem(item.id).GrantsBusiness())
+                texts.emplace_back(item.secondActivateText, kLongestVerb);
+        }
+        for (const auto& outcome : outcomeInfo.GetEntries())
+            texts.emplace_back(outcome.text, kLongestLine);
+        for (const auto& question : questionInfo.GetEntries()) {
+            texts.emplace_back(question.text, kLongestLine);
+            for (const auto& answer : question.answers)
+                texts.emplace_back(answer, kLongestAnswer);
+        }
+    }
+
+    std::vector<std::pair<std::string, size_t>> texts;
+};
+
+TEST_F(Texts, FitTheirPlaces)
+{
+    for (const auto& [text, longest] : texts) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(CountLetters(text), longest) << text;
+    }
+}
+
+TEST_F(Texts, AreSpelledRight)
+{
+    const std::string canary = "ашипка"; // shows that the checker did run
+    std::string all = canary + '\n';
+    for (const auto& [text, longest] : texts)
+        all += text + '\n';
+    const Testing::TemporaryDirectory directory;
+    directory.Write("texts", all);
+
+    const std::string command = "cd '" + directory.GetPath() + "' && LC_ALL=C.UTF-8 hunspell -i utf-8 -d ru_RU -l texts >unknown";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "hunspell and hunspell-ru must be installed";
+
+    const Names unknown = Reader::Utils::SplitLines(Files::ReadFile(directory.GetPath("unknown")).value());
+    std::set<std::string> misspelled(unknown.begin(), unknown.end());
+    const std::string ourWords = Files::ReadFile(Testing::GetResourceSources() + "/../tests/content/words.txt").value();
+    for (const auto& word : Reader::Utils::SplitLines(ourWords))
+        misspelled.erase(word);
+    EXPECT_THAT(misspelled, testing::ElementsAre(canary)) << "names and coinages belong in tests/content/words.txt";
+}
+
+} // namespace
+
+} // namespace Zel
