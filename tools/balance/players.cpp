@@ -62,7 +62,8 @@ const ItemRow* FindFirstAffordable(SimulatedGame& game, const Items& items)
 // The unlocked items of a list, the strongest first.
 Items ListNewestFirst(const SimulatedGame& game, const std::string& list)
 {
-    auto items = SelectItems(game, [&](const ItemRow& item) { return item.name.starts_with(list) && game.IsUnlocked(item); });
+    auto items =
+        SelectItems(game, [&](const ItemRow& item) { return item.name.starts_with(list) && game.IsUnlocked(item); });
     std::ranges::reverse(items);
     return items;
 }
@@ -70,16 +71,11 @@ Items ListNewestFirst(const SimulatedGame& game, const std::string& list)
 const char* GetListThatRaises(ParameterType type)
 {
     switch (type) {
-    case ParameterType::Love:
-        return "love";
-    case ParameterType::School:
-        return "school";
-    case ParameterType::Authority:
-        return "respect";
-    case ParameterType::Pont:
-        return "crime";
-    default:
-        return "work";
+    case ParameterType::Love: return "love";
+    case ParameterType::School: return "school";
+    case ParameterType::Authority: return "respect";
+    case ParameterType::Pont: return "crime";
+    default: return "work";
     }
 }
 
@@ -93,7 +89,8 @@ const ItemRow& Raise(SimulatedGame& game, ParameterType type)
 
 Items ListWishes(const SimulatedGame& game)
 {
-    auto wishes = SelectItems(game, [&](const ItemRow& item) { return item.GrantsBusiness() && game.IsUnlocked(item); });
+    auto wishes =
+        SelectItems(game, [&](const ItemRow& item) { return item.GrantsBusiness() && game.IsUnlocked(item); });
     std::ranges::stable_sort(wishes, {}, &ItemRow::level);
     return wishes;
 }
