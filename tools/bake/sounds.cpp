@@ -12,7 +12,7 @@ namespace Zel::Bake {
 namespace {
 
 // Part of every recipe here: change it with the way sounds are made, so that cached ones are not used.
-const std::string kRecipe = "sound 1 ";
+const std::string kRecipe = "sound 2 ";
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr int kRate = 44100;
@@ -20,7 +20,7 @@ constexpr std::size_t kChannels = 2;
 
 // In decibels below full scale. An effect is as loud as its loudest moment, a tune as its average.
 constexpr float kEffectLevel = -18;
-constexpr float kTuneLevel = -23;
+constexpr float kTuneLevel = -20;
 constexpr float kPeakLevel = -2;
 constexpr float kSilenceLevel = -54;
 constexpr float kMomentSeconds = 0.1f;
