@@ -12,7 +12,7 @@ namespace Zel::Bake {
 namespace {
 
 // Part of every recipe here: change it with the way sounds are made, so that cached ones are not used.
-const std::string kRecipe = "sound 2 ";
+const std::string kRecipe = "sound 3 ";
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr int kRate = 44100;
@@ -25,6 +25,7 @@ constexpr float kPeakLevel = -2;
 constexpr float kSilenceLevel = -54;
 constexpr float kMomentSeconds = 0.1f;
 constexpr float kFadeOutSeconds = 0.02f;
+constexpr float kSeamSeconds = 0.002f;
 
 // Left and right samples by turns.
 using Samples = std::vector<float>;
@@ -149,6 +150,14 @@ void WrapTail(Samples& samples, std::size_t length)
     for (std::size_t i = length; i < samples.size(); ++i)
         samples[i % length] += samples[i];
     samples.resize(length);
+
+    // The first and last samples of an MP3 are decoded without their neighbours, and only match when they are silent.
+    const auto dip = std::min(CountSamples(kSeamSeconds), length);
+    for (std::size_t i = 0; i < dip; ++i) {
+        const float gain = static_cast<float>(i) / static_cast<float>(dip);
+        samples[i] *= gain;
+        samples[length - 1 - i] *= gain;
+    }
 }
 
 // Brings the loudest stretch of that length to the level, or as near as the peaks allow.
