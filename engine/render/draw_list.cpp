@@ -70,8 +70,10 @@ void DrawList::AddTriangles(Texture* texture, const DrawState& state, std::span<
     for (const Vertex& vertex : vertices) {
         const Vec2 world = state.transform.Apply(vertex.position);
         const Color color = vertex.color * state.tint;
+        // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
+        const Vec2 uv{std::clamp(vertex.uv.x, 0.0f, kWhole), std::clamp(vertex.uv.y, 0.0f, kWhole)};
         _vertices.push_back({{world.x * _pixelsPerPoint, static_cast<float>(_frame.height) - world.y * _pixelsPerPoint},
-                             vertex.uv,
+                             uv,
                              Premultiplied(state.isGrey ? Greyed(color) : color)});
     }
     const std::span added = std::span(_vertices).subspan(firstVertex);
