@@ -1,19 +1,12 @@
 #pragma once
 
 #include "engine/app/director.h"
+#include "engine/app/fatal_error.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace Zel::Engine {
-
-// Throw it to end the program with its text on stderr and a non-zero exit. The game does not go to the background
-// first, so nothing is saved.
-class FatalError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // What the window is opened with. The numbers are bits of its drawing context.
 struct ViewAttributes {

@@ -1,6 +1,6 @@
 #include "engine/app/command_line.h"
 
-#include "engine/app/application.h"
+#include "engine/app/fatal_error.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -34,7 +34,8 @@ PixelSize ParseSize(std::string_view text)
     const int width = ToNumber<int>(text.substr(0, cross)).value_or(0);
     const int height = cross == text.npos ? 0 : ToNumber<int>(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < kMinSide || std::max(width, height) > kMaxSide)
-        throw FatalError("--size takes WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide));
+        throw FatalError("--size takes WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
+                         std::to_string(kMaxSide));
     return {width, height};
 }
 
@@ -84,7 +85,8 @@ std::optional<LaunchOptions> Parse(int argc, const char* const* argv, const Prog
 
 } // namespace
 
-int RunProgram(int argc, const char* const* argv, const Program& program, const std::function<void(const LaunchOptions&)>& body)
+int RunProgram(int argc, const char* const* argv, const Program& program,
+               const std::function<void(const LaunchOptions&)>& body)
 {
     try {
         if (const auto options = Parse(argc, argv, program))

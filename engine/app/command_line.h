@@ -36,7 +36,8 @@ struct LaunchOptions {
 
 // Runs the body of a program with its options and gives its exit code. A bad option, missing resources and whatever
 // the body throws end in one line on stderr.
-int RunProgram(int argc, const char* const* argv, const Program& program, const std::function<void(const LaunchOptions&)>& body);
+int RunProgram(int argc, const char* const* argv, const Program& program,
+               const std::function<void(const LaunchOptions&)>& body);
 
 // Throws unless the whole text is one finite number.
 double ParseNumber(const std::string& text);

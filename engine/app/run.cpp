@@ -76,7 +76,9 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
             case SDL_MOUSEMOTION: _director.MoveTouch(ToWorld(event.motion.x, event.motion.y)); break;
-            case SDL_MOUSEWHEEL: _director.TurnWheel(ToWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+            case SDL_MOUSEWHEEL:
+                _director.TurnWheel(ToWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+                break;
             default: break;
             }
         }
@@ -134,7 +136,8 @@ int Run(int argc, const char* const* argv, const Program& program, std::unique_p
 {
     return RunProgram(argc, argv, program, [&](const LaunchOptions& options) {
         Files::SetResourceRoot(options.resources);
-        Files::SetDataDirectory(options.dataDirectory.empty() ? FindDataDirectory(program.name) : options.dataDirectory);
+        Files::SetDataDirectory(options.dataDirectory.empty() ? FindDataDirectory(program.name)
+                                                              : options.dataDirectory);
         DesktopGame(std::move(entry), options.size).Play();
     });
 }

@@ -78,7 +78,8 @@ Window::Window(const ViewAttributes& attributes, std::optional<PixelSize> size)
 {
     RequestContext(attributes);
     // Hidden at first, because the renderer may have to make the window anew.
-    _window.reset(SDL_CreateWindow(attributes.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _proportions.width, _proportions.height,
+    _window.reset(SDL_CreateWindow(attributes.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _proportions.width, _proportions.height,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window)
         _output.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
@@ -108,7 +109,8 @@ Vec2 Window::ToFramePixels(int x, int y) const
     SDL_GetWindowSize(_window.get(), &windowWidth, nullptr);
     SDL_GetRendererOutputSize(_output.get(), &outputWidth, nullptr);
     const SDL_Rect viewport = GetViewport();
-    return Vec2(x, y) * (static_cast<float>(outputWidth) / static_cast<float>(windowWidth)) - Vec2(viewport.x, viewport.y);
+    return Vec2(x, y) * (static_cast<float>(outputWidth) / static_cast<float>(windowWidth)) -
+           Vec2(viewport.x, viewport.y);
 }
 
 void Window::Present(const DrawList& list)

@@ -26,7 +26,8 @@ std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* dest
 
 class HttpRequest::Transfer {
 public:
-    Transfer(const std::string& url, Callback callback, std::chrono::milliseconds timeout) : _callback(std::move(callback))
+    Transfer(const std::string& url, Callback callback, std::chrono::milliseconds timeout)
+        : _callback(std::move(callback))
     {
         CURL* request = _request.get();
         curl_easy_setopt(request, CURLOPT_URL, url.c_str());

@@ -15,7 +15,8 @@ struct Upload {
     void Fill(SDL_Renderer& renderer, const Bitmap& bitmap, SDL_BlendMode blending)
     {
         if (std::exchange(size, bitmap.GetSize()) != bitmap.GetSize()) {
-            texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+            texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width,
+                                            size.height));
             SDL_SetTextureBlendMode(texture.get(), blending);
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         }
@@ -53,15 +54,19 @@ public:
 private:
     SDL_Texture* GetUpload(const DrawList::Batch& batch)
     {
-        const auto fill = [this](Upload& upload, const Bitmap& bitmap) { upload.Fill(_renderer, bitmap, PremultipliedBlending()); };
+        const auto fill = [this](Upload& upload, const Bitmap& bitmap) {
+            upload.Fill(_renderer, bitmap, PremultipliedBlending());
+        };
         return _uploads.Get(*batch.texture, batch.variant, fill).texture.get();
     }
 
     void DrawTriangles(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices)
     {
         const Vertex& first = vertices.front();
-        SDL_RenderGeometryRaw(&_renderer, texture, &first.position.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
-                              &first.uv.x, sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+        SDL_RenderGeometryRaw(&_renderer, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()), sizeof(int));
     }
 
     SDL_Renderer& _renderer;

@@ -96,7 +96,8 @@ void Driver::Wheel(Vec2 place, float notches)
 std::optional<NodeInfo> Driver::Find(const Filter& filter) const
 {
     const auto nodes = Tree();
-    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](auto& node) { return node.isInSight && filter(node); });
+    const auto found =
+        std::find_if(nodes.rbegin(), nodes.rend(), [&](auto& node) { return node.isInSight && filter(node); });
     return found == nodes.rend() ? std::nullopt : std::optional(*found);
 }
 

@@ -34,7 +34,8 @@ std::string GetClassName(const Node& node)
         return "ImageView";
     if (Is<Sprite>(&node))
         return "Sprite";
-    if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && (widget->IsTouchEnabled() || !node.GetName().empty()))
+    if (const auto* widget = dynamic_cast<const Widget*>(&node);
+        widget && (widget->IsTouchEnabled() || !node.GetName().empty()))
         return Is<Layout>(&node) ? "Layout" : "Widget";
     return node.GetName().empty() ? "" : "Node";
 }
@@ -79,7 +80,8 @@ private:
     void Describe(Node& node, const std::string& path, const std::string& className, const Rect& clip)
     {
         const Rect bounds = node.GetWorldBounds();
-        if (bounds.Right() < clip.Left() || bounds.Left() > clip.Right() || bounds.Top() < clip.Bottom() || bounds.Bottom() > clip.Top())
+        if (bounds.Right() < clip.Left() || bounds.Left() > clip.Right() || bounds.Top() < clip.Bottom() ||
+            bounds.Bottom() > clip.Top())
             return;
         const Vec2 topLeft = _director.ToPixels({bounds.Left(), bounds.Top()});
         const Vec2 extent = _director.ToPixels({bounds.Right(), bounds.Bottom()}) - topLeft;
@@ -91,7 +93,8 @@ private:
                          .click = widget ? widget->GetClickName() : "",
                          .property = node.GetCustomProperty(),
                          .isInSight = clip.Contains(bounds.Center()),
-                         .takesTouch = widget && widget->IsTouchEnabled() && widget->IsEnabledInTree() && _director.FindTouchTarget(bounds.Center()) == widget,
+                         .takesTouch = widget && widget->IsTouchEnabled() && widget->IsEnabledInTree() &&
+                                       _director.FindTouchTarget(bounds.Center()) == widget,
                          .node = &node});
     }
 

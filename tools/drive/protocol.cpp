@@ -23,9 +23,10 @@ constexpr double kLongestAbsence = 1e12;
 constexpr double kFarthestPixel = 1e6;
 constexpr const char* kBlanks = " \t\r";
 
-constexpr const char* kDescription = "Plays the game without a window. Reads a command a line and answers each with a line of JSON:\n"
-                                     "  wait SECONDS | away SECONDS | tap X Y | tap A/B | drag X Y X2 Y2 | wheel X Y NOTCHES | shot FILE | tree\n"
-                                     "Without --data-dir the game is new and its save is thrown away.";
+constexpr const char* kDescription =
+    "Plays the game without a window. Reads a command a line and answers each with a line of JSON:\n"
+    "  wait SECONDS | away SECONDS | tap X Y | tap A/B | drag X Y X2 Y2 | wheel X Y NOTCHES | shot FILE | tree\n"
+    "Without --data-dir the game is new and its save is thrown away.";
 
 // A line, cut into its command and the words after it.
 class Command {
@@ -53,7 +54,10 @@ public:
         return number;
     }
 
-    float GetCoordinate(std::size_t index) const { return static_cast<float>(GetNumber(index, -kFarthestPixel, kFarthestPixel)); }
+    float GetCoordinate(std::size_t index) const
+    {
+        return static_cast<float>(GetNumber(index, -kFarthestPixel, kFarthestPixel));
+    }
     Vec2 GetPlace(std::size_t index) const { return {GetCoordinate(index), GetCoordinate(index + 1)}; }
 
     std::string name;
@@ -65,8 +69,10 @@ Json Describe(const NodeInfo& node)
 {
     const auto whole = [](float pixels) { return std::lround(pixels); };
     const Engine::Rect& rect = node.rect;
-    Json json = {{"path", node.path}, {"class", node.className},
-                 {"rect", {whole(rect.origin.x), whole(rect.origin.y), whole(rect.size.width), whole(rect.size.height)}}};
+    Json json = {
+        {"path", node.path},
+        {"class", node.className},
+        {"rect", {whole(rect.origin.x), whole(rect.origin.y), whole(rect.size.width), whole(rect.size.height)}}};
     if (node.text)
         json["text"] = *node.text;
     if (!node.click.empty())
@@ -148,7 +154,8 @@ std::string Answer(Driver& driver, const std::string& line)
 int Run(int argc, const char* const* argv, const std::string& version, std::unique_ptr<Engine::ILaunchEntry> entry)
 {
     DriverOptions options;
-    const Engine::ProgramOption now{"--now", "EPOCH_SECONDS", "The time at launch", [&](auto& text) { options.now = ParseNumber(text); }};
+    const Engine::ProgramOption now{"--now", "EPOCH_SECONDS", "The time at launch",
+                                    [&](auto& text) { options.now = ParseNumber(text); }};
     return Engine::RunProgram(argc, argv, {"drive", version, kDescription, {now}}, [&](const auto& given) {
         std::optional<ScratchFolder> scratch;
         options.dataDirectory = given.dataDirectory.empty() ? scratch.emplace().GetPath() : given.dataDirectory;
