@@ -1,5 +1,6 @@
 #include "scene/loading/custom_readers.h"
 
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/widgets/text.h"
 #include "scene/lists/list_view_with_offsets.h"
 #include "support/text.h"
@@ -8,7 +9,11 @@ namespace Zel::Kovo {
 
 Engine::Node* SkeletonAnimationReader::CreateNode(const Engine::NodeOptions& options) const
 {
-    return SetProperties(Engine::create<Engine::Node>(), options); // @Skeleton
+    const auto parts = Reader::Utils::Split(options.GetCustomProperty(), ';');
+    const std::string& atlas = parts[parts.size() > 1 ? 1 : 0];
+    auto* skeleton = Engine::create<Engine::SkeletonAnimation>(parts[0] + ".json", atlas + ".atlas", kScale);
+    skeleton->SetAnimation(0, parts.size() > 2 ? parts[2] : "animation", true);
+    return SetProperties(skeleton, options);
 }
 
 Engine::Node* ListViewReader::CreateNode(const Engine::NodeOptions& options) const

@@ -7,6 +7,9 @@ namespace Zel::Kovo {
 // Reads a skeleton from the custom property "skeleton[;atlas[;animation]]" and loops the animation.
 class SkeletonAnimationReader final : public Engine::NodeReader {
 public:
+    // Skeleton descriptions are in half points.
+    static constexpr float kScale = 0.5f;
+
     Engine::Node* CreateNode(const Engine::NodeOptions& options) const override;
 };
 

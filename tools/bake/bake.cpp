@@ -2,6 +2,7 @@
 
 #include "tools/bake/pictures.h"
 #include "tools/bake/scenes/compiler.h"
+#include "tools/bake/skeletons/skeletons.h"
 #include "tools/bake/sounds.h"
 
 namespace Zel::Bake {
@@ -46,6 +47,7 @@ std::vector<std::string> BakeResources(const Folders& folders)
     Bakery bakery(folders);
     // The slowest go first.
     AddSoundJobs(bakery);
+    AddSkeletonJobs(bakery);
     AddPictureJobs(bakery);
     AddCopyJobs(bakery);
     bakery.RunJobs();

@@ -24,23 +24,6 @@ void WriteDimmed(Bakery& bakery, const std::string& name, const std::string& png
     bakery.Write(name, bakery.Cached(kRecipe + "dim " + png, [&] { return EncodePng(Dim(DecodePng(png))); }));
 }
 
-void CheckDrawing(const XmlFile& svg)
-{
-    for (const char* side : {"width", "height"})
-        if (ToNumber(svg.GetRoot().attribute(side).value()).value_or(0) <= 0)
-            throw SourceError(svg.GetPlace(svg.GetRoot()), std::string("a drawing needs its ") + side + " in points");
-
-    // The renderer would leave out what it cannot find without a word.
-    std::set<std::string> ids;
-    for (const auto& id : svg.GetRoot().select_nodes("//@id"))
-        ids.insert('#' + std::string(id.attribute().value()));
-    for (const auto& link : svg.GetRoot().select_nodes("//@href | //@*[name() = 'xlink:href']")) {
-        const std::string target = link.attribute().value();
-        if (!ids.contains(target) && !target.starts_with("data:"))
-            throw SourceError(svg.GetPlace(link.parent()), "nothing in this drawing is called '" + target + "'");
-    }
-}
-
 void BakeDrawing(Bakery& bakery, const Source& source)
 {
     const XmlFile svg(source.path);
@@ -97,6 +80,23 @@ void AddEmojiJobs(Bakery& bakery, const Source& list)
 }
 
 } // namespace
+
+void CheckDrawing(const XmlFile& svg)
+{
+    for (const char* side : {"width", "height"})
+        if (ToNumber(svg.GetRoot().attribute(side).value()).value_or(0) <= 0)
+            throw SourceError(svg.GetPlace(svg.GetRoot()), std::string("a drawing needs its ") + side + " in points");
+
+    // The renderer would leave out what it cannot find without a word.
+    std::set<std::string> ids;
+    for (const auto& id : svg.GetRoot().select_nodes("//@id"))
+        ids.insert('#' + std::string(id.attribute().value()));
+    for (const auto& link : svg.GetRoot().select_nodes("//@href | //@*[name() = 'xlink:href']")) {
+        const std::string target = link.attribute().value();
+        if (!ids.contains(target) && !target.starts_with("data:"))
+            throw SourceError(svg.GetPlace(link.parent()), "nothing in this drawing is called '" + target + "'");
+    }
+}
 
 std::string RenderSvg(const std::string& svg, int scale)
 {

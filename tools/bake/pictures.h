@@ -12,6 +12,9 @@ struct Density {
 
 inline constexpr Density kDensities[] = {{"SD/", 1}, {"HD/", 2}};
 
+// Fails on a drawing without a size or with a link to nothing.
+void CheckDrawing(const XmlFile& svg);
+
 // The PNG of an SVG text. It is not cached.
 std::string RenderSvg(const std::string& svg, int scale);
 
