@@ -58,7 +58,8 @@ public:
     void ReadDescription(const Json& json)
     {
         for (const Json& bone : json.at("bones"))
-            _skeleton.bones.push_back({ToIndex(bone.at("parent"), _skeleton.bones.size(), Skeleton::kNone), ToPoints(bone.at("at"))});
+            _skeleton.bones.push_back(
+                {ToIndex(bone.at("parent"), _skeleton.bones.size(), Skeleton::kNone), ToPoints(bone.at("at"))});
         for (const Json& piece : json.at("pieces")) {
             const Vec2 size = ToPoints(piece.at("size"));
             const std::string name = piece.at("name");
@@ -81,7 +82,10 @@ private:
 
     Skeleton::Slot ReadSlot(const Json& json) const
     {
-        Skeleton::Slot slot{json.at("name"), ToIndex(json.at("bone"), _skeleton.bones.size()), {}, ToPiece(json.at("shown"), Skeleton::kNone)};
+        Skeleton::Slot slot{json.at("name"),
+                            ToIndex(json.at("bone"), _skeleton.bones.size()),
+                            {},
+                            ToPiece(json.at("shown"), Skeleton::kNone)};
         for (const Json& attachment : json.at("attachments"))
             slot.attachments.push_back(ToPiece(attachment));
         return slot;
@@ -98,7 +102,11 @@ private:
 
     Skeleton::Channel ReadChannel(const Json& json) const
     {
-        static const std::map<std::string, Property> kProperties = {{"rotate", Property::Rotation}, {"move", Property::Offset}, {"scale", Property::Scale}, {"show", Property::Attachment}, {"fade", Property::Opacity}};
+        static const std::map<std::string, Property> kProperties = {{"rotate", Property::Rotation},
+                                                                    {"move", Property::Offset},
+                                                                    {"scale", Property::Scale},
+                                                                    {"show", Property::Attachment},
+                                                                    {"fade", Property::Opacity}};
         Skeleton::Channel channel;
         channel.property = kProperties.at(json.at("kind"));
         const bool isOfSlot = channel.property >= Property::Attachment;

@@ -21,7 +21,9 @@ Item* FindNamed(std::vector<Item>& items, const std::string& name)
 } // namespace
 
 SkeletonAnimation::SkeletonAnimation(const std::string& description, const std::string& atlas, float scale)
-    : _skeleton(Skeleton::Load(description, atlas, scale).value_or(Skeleton())), _bones(_skeleton.bones.size()), _slots(_skeleton.slots.size())
+    : _skeleton(Skeleton::Load(description, atlas, scale).value_or(Skeleton())),
+      _bones(_skeleton.bones.size()),
+      _slots(_skeleton.slots.size())
 {
     SetSkin(kDefaultSkin);
 }
@@ -82,7 +84,8 @@ void SkeletonAnimation::Draw(DrawList& list, const DrawState& state)
             continue;
         const Skeleton::Piece& piece = _skeleton.pieces[slot.piece];
         const Transform transform = state.transform * _bones[_skeleton.slots[index].bone].transform;
-        list.AddQuad(_skeleton.texture, {transform, state.tint.Faded(slot.opacity), state.isGrey}, piece.place, piece.uv);
+        list.AddQuad(_skeleton.texture, {transform, state.tint.Faded(slot.opacity), state.isGrey}, piece.place,
+                     piece.uv);
     }
 }
 
@@ -92,7 +95,9 @@ void SkeletonAnimation::Advance(float seconds)
         const float duration = track.animation->duration;
         track.time = track.loops ? std::fmod(track.time + seconds, duration) : std::min(track.time + seconds, duration);
     }
-    std::erase_if(_tracks, [](const auto& entry) { return entry.first > 0 && entry.second.time >= entry.second.animation->duration; });
+    std::erase_if(_tracks, [](const auto& entry) {
+        return entry.first > 0 && entry.second.time >= entry.second.animation->duration;
+    });
 }
 
 void SkeletonAnimation::Pose()

@@ -21,7 +21,8 @@ using namespace Zel::Engine;
 
 namespace {
 
-constexpr float kDesignWidth = 768;
+// A scene of this size is a whole screen.
+constexpr Size kDesignSize{768, 1024};
 constexpr Color kBackdrop{150, 170, 185};
 constexpr double kLongestTime = 600;
 // Of the frame's height.
@@ -56,8 +57,8 @@ Node* LoadScene(const std::string& name, Size frame)
     // A scene that is larger than the frame covers it, as a room does.
     if (const Size size = root->GetSize(); size.width > frame.width)
         root->SetScale(std::max(frame.width / size.width, frame.height / size.height));
-    else if (size.width == frame.width && root->GetLayoutRule() == LayoutRule())
-        root->SetSize({size.width, size.height < frame.width ? size.height : frame.height});
+    else if (size == kDesignSize)
+        root->SetSize(frame);
     root->SetAnchor({0.5f, 0.5f});
     root->SetPosition(frame.AsVector() * 0.5f);
     return root;
@@ -97,9 +98,9 @@ void Dress(Node& node, const Request& request)
 void Preview(const Request& request, const LaunchOptions& options)
 {
     const PixelSize frame = options.size.value_or(PixelSize{540, 960});
-    const bool isFine = static_cast<float>(frame.width) > kDesignWidth;
+    const bool isFine = static_cast<float>(frame.width) > kDesignSize.width;
     Director director(frame);
-    director.SetDesignWidth(kDesignWidth);
+    director.SetDesignWidth(kDesignSize.width);
     director.SetContentScale(isFine ? 2 : 1);
     Files::SetResourceRoot(options.resources);
     Files::AddSearchPath("Scenes");
@@ -136,15 +137,20 @@ int main(int argc, char** argv)
 {
     Request request;
     const auto into = [](std::string& word) { return [&word](const std::string& text) { word = text; }; };
-    const auto intoList = [](auto& list) { return [&list](const std::string& text) { list = Reader::Utils::Split(text, ','); }; };
-    const Program program{"preview", "1", "Draws a scene file or a skeleton to a PNG, in a frame that is 768 points wide.",
-                          {{"--scene", "A/B.csb", "The scene; the game's own classes are plain nodes in it", into(request.scene)},
-                           {"--skeleton", "A/B", "Or a skeleton, its origin a quarter of the way up", into(request.skeleton)},
-                           {"--out", "FILE", "The picture; preview.png by default", into(request.output)},
-                           {"--time", "T,…", "Rising seconds; each gives a frame, side by side", intoList(request.times)},
-                           {"--play", "NAME,…", "A timeline's animation, or a skeleton's for each track", intoList(request.animations)},
-                           {"--skin", "NAME", "The skin of the skeletons", into(request.skin)},
-                           {"--attach", "SLOT=NAME,…", "Attachments; no name empties the slot", intoList(request.attachments)},
-                           {"--hide", "NODE,…", "Nodes to hide", intoList(request.hidden)}}};
+    const auto intoList = [](auto& list) {
+        return [&list](const std::string& text) { list = Reader::Utils::Split(text, ','); };
+    };
+    const Program program{
+        "preview",
+        "1",
+        "Draws a scene file or a skeleton to a PNG, in a frame that is 768 points wide.",
+        {{"--scene", "A/B.csb", "The scene; the game's own classes are plain nodes in it", into(request.scene)},
+         {"--skeleton", "A/B", "Or a skeleton, its origin a quarter of the way up", into(request.skeleton)},
+         {"--out", "FILE", "The picture; preview.png by default", into(request.output)},
+         {"--time", "T,…", "Rising seconds; each gives a frame, side by side", intoList(request.times)},
+         {"--play", "NAME,…", "A timeline's animation, or a skeleton's for each track", intoList(request.animations)},
+         {"--skin", "NAME", "The skin of the skeletons", into(request.skin)},
+         {"--attach", "SLOT=NAME,…", "Attachments; no name empties the slot", intoList(request.attachments)},
+         {"--hide", "NODE,…", "Nodes to hide", intoList(request.hidden)}}};
     return RunProgram(argc, argv, program, [&](const LaunchOptions& options) { Preview(request, options); });
 }

@@ -23,14 +23,16 @@ int ReadSide(const XmlFile& file, const char* side)
 {
     const float points = ToNumber(file.GetRoot().attribute(side).value()).value_or(0);
     if (points < 1 || points > kLargestSide)
-        throw SourceError(file.GetPlace(file.GetRoot()), std::string("a figure needs its ") + side + " in points, at most 2048");
+        throw SourceError(file.GetPlace(file.GetRoot()),
+                          std::string("a figure needs its ") + side + " in points, at most 2048");
     return static_cast<int>(std::ceil(points / kCoarseness)) * kCoarseness;
 }
 
 void CheckViewBox(const XmlFile& file)
 {
     const pugi::xml_node root = file.GetRoot();
-    const std::vector<std::string> whole = {"0", "0", root.attribute("width").value(), root.attribute("height").value()};
+    const std::vector<std::string> whole = {"0", "0", root.attribute("width").value(),
+                                            root.attribute("height").value()};
     if (const auto viewBox = root.attribute("viewBox"); viewBox && SplitWords(viewBox.value()) != whole)
         throw SourceError(file.GetPlace(root), "a figure's viewBox must be '0 0 WIDTH HEIGHT'");
 }
@@ -71,16 +73,20 @@ void Frame(pugi::xml_node root, pugi::xml_node piece, const Figure::Cut& cut)
     rect.append_attribute("height") = cut.from.height;
 
     pugi::xml_node frame = root.append_child("g");
-    Set(frame, "transform", "translate(" + std::to_string(cut.x - cut.from.x) + ' ' + std::to_string(cut.y - cut.from.y) + ')');
+    Set(frame, "transform",
+        "translate(" + std::to_string(cut.x - cut.from.x) + ' ' + std::to_string(cut.y - cut.from.y) + ')');
     Set(frame, "clip-path", "url(#" + clipName + ')');
     frame.append_move(piece).remove_attribute("display");
 }
 
 } // namespace
 
-Figure::Figure(const std::string& path) : _file(path), _width(ReadSide(_file, "width")), _height(ReadSide(_file, "height"))
+Figure::Figure(const std::string& path)
+    : _file(path), _width(ReadSide(_file, "width")), _height(ReadSide(_file, "height"))
 {
-    static const std::set<std::string> kUndrawn = {"defs", "style", "title", "desc", "clipPath", "mask", "filter", "symbol", "pattern", "linearGradient", "radialGradient"};
+    static const std::set<std::string> kUndrawn = {"defs",     "style",          "title",         "desc",
+                                                   "clipPath", "mask",           "filter",        "symbol",
+                                                   "pattern",  "linearGradient", "radialGradient"};
     CheckDrawing(_file);
     CheckViewBox(_file);
     for (const pugi::xml_node element : _file.GetRoot().children()) {
@@ -105,10 +111,12 @@ std::vector<Box> Figure::MeasurePieces() const
     const Image image = DecodePng(RenderSvg(ToSvg(sheet, 1.0f / kCoarseness), 1));
     std::vector<Box> boxes;
     for (const Cut& cut : sheet.cuts) {
-        const auto ink = FindInk(image, {cut.x / kCoarseness, cut.y / kCoarseness, _width / kCoarseness, _height / kCoarseness});
+        const auto ink =
+            FindInk(image, {cut.x / kCoarseness, cut.y / kCoarseness, _width / kCoarseness, _height / kCoarseness});
         if (!ink)
             throw SourceError(_places[boxes.size()], "this piece draws nothing inside the figure");
-        boxes.push_back({ink->x * kCoarseness - kRim, ink->y * kCoarseness - kRim, ink->width * kCoarseness + 2 * kRim, ink->height * kCoarseness + 2 * kRim});
+        boxes.push_back({ink->x * kCoarseness - kRim, ink->y * kCoarseness - kRim, ink->width * kCoarseness + 2 * kRim,
+                         ink->height * kCoarseness + 2 * kRim});
     }
     return boxes;
 }

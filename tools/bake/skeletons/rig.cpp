@@ -19,7 +19,10 @@ constexpr int kNone = -1;
 // The things of one kind, numbered in the order in which they are named.
 class Names {
 public:
-    explicit Names(std::string kind, std::vector<std::string> names = {}) : _kind(std::move(kind)), _names(std::move(names)) {}
+    explicit Names(std::string kind, std::vector<std::string> names = {})
+        : _kind(std::move(kind)), _names(std::move(names))
+    {
+    }
 
     int Add(const Element& element)
     {
@@ -64,7 +67,8 @@ Json ToUnits(float right, float down)
 
 class RigCompiler {
 public:
-    RigCompiler(const Element& rig, const std::vector<std::string>& pieces, const std::vector<Box>& boxes) : _pieces("piece", pieces)
+    RigCompiler(const Element& rig, const std::vector<std::string>& pieces, const std::vector<Box>& boxes)
+        : _pieces("piece", pieces)
     {
         ExpectName(rig, "skeleton");
         rig.Allow({"origin"});
@@ -114,7 +118,10 @@ private:
         std::vector<int> attachments;
         for (const std::string& name : SplitWords((show ? *show : "") + ' ' + (also ? *also : "")))
             attachments.push_back(_pieces.Find(name, slot));
-        _json["slots"].push_back({{"name", slot.Require("name")}, {"bone", _bones.Find(slot.Require("bone"), slot)}, {"attachments", attachments}, {"shown", show ? _pieces.Find(*show, slot) : kNone}});
+        _json["slots"].push_back({{"name", slot.Require("name")},
+                                  {"bone", _bones.Find(slot.Require("bone"), slot)},
+                                  {"attachments", attachments},
+                                  {"shown", show ? _pieces.Find(*show, slot) : kNone}});
     }
 
     void AddSkin(const Element& skin)
@@ -125,7 +132,8 @@ private:
         for (const Element& swap : skin.children) {
             ExpectName(swap, "swap");
             swap.Allow({"attachment", "piece"});
-            swaps.push_back({_pieces.Find(swap.Require("attachment"), swap), _pieces.Find(swap.Require("piece"), swap)});
+            swaps.push_back(
+                {_pieces.Find(swap.Require("attachment"), swap), _pieces.Find(swap.Require("piece"), swap)});
         }
     }
 
@@ -139,7 +147,8 @@ private:
         Json channels = Json::array();
         for (const Element& channel : animation.children)
             channels.push_back(CompileChannel(channel, duration));
-        _json["animations"].push_back({{"name", animation.Require("name")}, {"duration", duration}, {"channels", channels}});
+        _json["animations"].push_back(
+            {{"name", animation.Require("name")}, {"duration", duration}, {"channels", channels}});
     }
 
     Json CompileChannel(const Element& channel, float duration) const
@@ -153,7 +162,10 @@ private:
         const std::string ease = channel.Find("ease") ? channel.Require("ease") : "sine";
         if (!Engine::FindEasing(ease))
             channel.Fail("there is no easing called '" + ease + "'");
-        return {{"kind", channel.name}, {"target", target}, {"ease", ease}, {"keys", CompileKeys(channel, target, duration)}};
+        return {{"kind", channel.name},
+                {"target", target},
+                {"ease", ease},
+                {"keys", CompileKeys(channel, target, duration)}};
     }
 
     Json CompileKeys(const Element& channel, int target, float duration) const
@@ -201,7 +213,11 @@ private:
     Names _slots{"slot"};
     Names _skins{"skin"};
     Names _animations{"animation"};
-    Json _json = {{"bones", Json::array()}, {"pieces", Json::array()}, {"slots", Json::array()}, {"skins", {{"default", Json::array()}}}, {"animations", Json::array()}};
+    Json _json = {{"bones", Json::array()},
+                  {"pieces", Json::array()},
+                  {"slots", Json::array()},
+                  {"skins", {{"default", Json::array()}}},
+                  {"animations", Json::array()}};
 };
 
 } // namespace

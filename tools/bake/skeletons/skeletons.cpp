@@ -53,7 +53,8 @@ void BakeSkeleton(Bakery& bakery, const Source& source)
         const std::string name = density.folder + source.name;
         bakery.Write(name + ".json", description);
         bakery.Write(name + ".atlas", DescribeAtlas(source.name + ".png", figure, sheet, density.scale));
-        bakery.Write(name + ".png", bakery.Cached(kRecipe + density.folder + svg, [&] { return RenderSvg(svg, density.scale); }));
+        bakery.Write(name + ".png",
+                     bakery.Cached(kRecipe + density.folder + svg, [&] { return RenderSvg(svg, density.scale); }));
     }
 }
 
