@@ -1,0 +1,150 @@
+#include "tests/game/game_test.h"
+
+#include "app/launch_entry.h"
+#include "data/save/game_loader.h"
+#include "data/storage/binary_layout.h"
+#include "engine/platform/files.h"
+#include "tests/common/resource_folders.h"
+
+#include <sstream>
+
+namespace Zel::Testing {
+
+using Drive::NodeInfo;
+using Logic::ParameterType;
+
+namespace {
+
+constexpr double kPatience = 10;
+constexpr double kSplashSeconds = 5;
+constexpr auto kSaveFile = "save";
+
+} // namespace
+
+GameTest::GameTest() : _options{.resources = GetBakedResources(), .dataDirectory = _data.GetPath(), .size = {768, 1365}} {}
+
+SavedState GameTest::QuietGame() const
+{
+    constexpr double kHalfADay = 43200;
+    SavedState save;
+    save.player.love = save.player.school = save.player.authority = {100, 100};
+    save.businesses = {{"story", 0, 0}};
+    save.eventsCooldown = 1000;
+    save.zeroRuns = {{ParameterType::Love, 0}, {ParameterType::School, 0}, {ParameterType::Authority, 0}};
+    save.rates = {{{ParameterType::Rubles, 40}, {ParameterType::Dollars, 1}},
+                  {{ParameterType::Dollars, 1}, {ParameterType::Rubles, 30}}};
+    save.safeCapacity = 5000;
+    save.bonusTime = _options.now + kHalfADay;
+    save.energy = 100;
+    save.finishedTutorials = {"Start", "Friend", "Business", "Stats"};
+    save.switches = {true, true};
+    save.wasRated = true;
+    return save;
+}
+
+void GameTest::Launch()
+{
+    Stop();
+    _game.emplace(std::make_unique<Composition::LaunchEntry>(), _options);
+}
+
+void GameTest::Play()
+{
+    Launch();
+    _game->Wait(kSplashSeconds);
+    TapWhenReady("StartScene/Button");
+    _game->WaitUntil([this] { return !_game->GetDirector().IsInTransition(); }, kPatience);
+}
+
+void GameTest::Play(const SavedState& save)
+{
+    WriteSave(save);
+    Play();
+}
+
+void GameTest::Quit()
+{
+    _game->Close();
+    Stop();
+}
+
+void GameTest::Stop()
+{
+    if (_game) {
+        _options.now = _game->GetNow();
+        _game.reset();
+    }
+}
+
+bool GameTest::WaitFor(std::string_view names)
+{
+    return _game->WaitUntil([&] { return _game->Find(names).has_value(); }, kPatience);
+}
+
+bool GameTest::WaitForText(std::string_view part)
+{
+    return _game->WaitUntil([&] { return _game->FindText(part).has_value(); }, kPatience);
+}
+
+bool GameTest::WaitUntilGone(std::string_view names)
+{
+    return _game->WaitUntil([&] { return !_game->Find(names); }, kPatience);
+}
+
+void GameTest::TapWhenReady(std::string_view names)
+{
+    TapWhenReady([&](const NodeInfo& node) { return node.Matches(names); }, names);
+}
+
+void GameTest::TapClick(std::string_view clickName)
+{
+    TapWhenReady([&](const NodeInfo& node) { return node.click == clickName; }, clickName);
+}
+
+void GameTest::TapWhenReady(const Drive::Driver::Filter& isWanted, std::string_view description)
+{
+    std::optional<Engine::Vec2> place;
+    const auto hasSettled = [&] {
+        const auto found = _game->Find([&](const NodeInfo& node) { return node.takesTouch && isWanted(node); });
+        const auto before = std::exchange(place, found ? std::optional(found->GetCenter()) : std::nullopt);
+        return place && before && std::hypot(place->x - before->x, place->y - before->y) < 0.5f;
+    };
+    if (!_game->WaitUntil(hasSettled, kPatience)) {
+        throw std::runtime_error("nothing to tap at " + std::string(description));
+    }
+    _game->Tap(*place);
+}
+
+std::string GameTest::TextOf(std::string_view names) const
+{
+    return _game->Get(names).text.value_or("");
+}
+
+void GameTest::WriteSave(const SavedState& save) const
+{
+    const auto state = std::make_shared<SavedState>(save);
+    Storage::Value root("root");
+    Logic::GameSerializer(state).Save(root[UI::kGameStateKey]);
+    Logic::GameSerializer(state).SavePermanent(root[UI::kAppStateKey]);
+    UI::StateSerializer(state).Save(root[UI::kGameStateKey]);
+    UI::StateSerializer(state).SavePermanent(root[UI::kAppStateKey]);
+
+    std::ostringstream bytes;
+    Storage::BinarySerializer().Serialize(root, bytes);
+    _data.Write(kSaveFile, bytes.str());
+}
+
+SavedState GameTest::ReadSave() const
+{
+    std::istringstream bytes(Engine::Files::ReadFile(_data.GetPath(kSaveFile)).value_or(""));
+    Storage::Value root = Storage::BinaryDeserializer().Deserialize(bytes);
+
+    const auto state = std::make_shared<SavedState>();
+    Logic::GameDeserializer(state).Load(root[UI::kGameStateKey]);
+    Logic::GameDeserializer(state).LoadPermanent(root[UI::kAppStateKey]);
+    UI::StateDeserializer(state).Load(root[UI::kGameStateKey]);
+    UI::StateDeserializer(state).LoadPermanent(root[UI::kAppStateKey]);
+    return *state;
+}
+
+} // namespace Zel::Testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tests/common/saved_state.h"
+#include "tests/common/temporary_directory.h"
+#include "tests/stage/stage.h"
+#include "tools/drive/driver.h"
+
+#include <gmock/gmock.h>
+
+namespace Zel::Testing {
+
+// Plays the real game through the driver, with a data folder of its own.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+
+    // A game at its first turn that has nothing to say: the tutorial is finished, the rating given, no bonus is due and
+    // no question comes for a long time. Change it to taste and pass it to Play.
+    SavedState QuietGame() const;
+
+    // Starts the program, ending an earlier run as a crash would. The clock goes on from that run.
+    void Launch();
+    // Launches and goes through the splashes and the start scene, until the main scene takes touches.
+    void Play();
+    void Play(const SavedState& save);
+    // Closes the window.
+    void Quit();
+
+    // Waits for a node to come into sight, or to go. False after ten seconds.
+    bool WaitFor(std::string_view names);
+    bool WaitForText(std::string_view part);
+    bool WaitUntilGone(std::string_view names);
+
+    // Waits until a tap would reach the widget and it has stopped moving, then taps it. Throws if that never comes.
+    void TapWhenReady(std::string_view names);
+    void TapClick(std::string_view clickName);
+
+    std::string TextOf(std::string_view names) const;
+
+    void WriteSave(const SavedState& save) const;
+    SavedState ReadSave() const;
+
+    TemporaryDirectory _data;
+    RecordedAudio _audio;
+    RecordedBrowser _browser;
+    // 768 by 1365 until changed, so that a pixel is a point.
+    Drive::DriverOptions _options;
+    std::optional<Drive::Driver> _game;
+
+private:
+    void TapWhenReady(const Drive::Driver::Filter& isWanted, std::string_view description);
+    void Stop();
+};
+
+} // namespace Zel::Testing
