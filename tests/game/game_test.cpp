@@ -130,7 +130,7 @@ void GameTest::WriteSave(const SavedState& save) const
     UI::StateSerializer(state).SavePermanent(root[UI::kAppStateKey]);
 
     std::ostringstream bytes;
-    Storage::BinarySerializer().Serialize(root, bytes);
+    Storage::BinarySerializer().Serialize(bytes, root);
     _data.Write(kSaveFile, bytes.str());
 }
 
