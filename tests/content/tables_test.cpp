@@ -250,7 +250,7 @@ TEST_F(Tables, EveryItemHasAPictureOfItsOwn)
 }
 
 // Disabled until the sounds are made.
-TEST_F(Tables, DISABLED_EverySoundExists)
+TEST_F(Tables, EverySoundExists)
 {
     std::set<std::string> sounds;
     for (const auto& item : itemInfo.GetEntries())
