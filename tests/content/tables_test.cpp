@@ -249,7 +249,6 @@ TEST_F(Tables, EveryItemHasAPictureOfItsOwn)
     }
 }
 
-// Disabled until the sounds are made.
 TEST_F(Tables, EverySoundExists)
 {
     std::set<std::string> sounds;
