@@ -20,3 +20,11 @@ function(add_layer name)
     endforeach()
     target_link_libraries(${name} PUBLIC ${layer_ABOVE} PRIVATE ${layer_USES})
 endfunction()
+
+# A program that runs the game, from its main source and any further libraries.
+function(add_game_program name source)
+    add_executable(${name} ${source})
+    target_compile_definitions(${name} PRIVATE BRINDLEFOX_VERSION="${PROJECT_VERSION}")
+    target_link_libraries(${name} PRIVATE app ${ARGN})
+    add_dependencies(${name} resources)
+endfunction()

@@ -1,0 +1,119 @@
+#include "engine/platform/files.h"
+#include "tests/common/resource_folders.h"
+#include "tests/game/game_test.h"
+
+#include <filesystem>
+
+namespace Zel::Testing {
+namespace {
+
+class StartUp : public GameTest {
+protected:
+    // Runs the game on a copy of the resources in which one scene has other content.
+    void ReplaceScene(const std::string& name, const std::string& bytes)
+    {
+        namespace fs = std::filesystem;
+        fs::copy(GetBakedResources(), _resources.GetPath(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::remove(_resources.GetPath("Scenes/" + name));
+        _resources.Write("Scenes/" + name, bytes);
+        _options.resources = _resources.GetPath();
+    }
+
+    TemporaryDirectory _resources;
+};
+
+TEST_F(StartUp, TwoSplashesLeadToTheTitleAndItsButtonToOneGame)
+{
+    WriteSave(QuietGame());
+    Launch();
+    for (const double seconds : {1.9, 2.5}) {
+        _game->Wait(seconds);
+        EXPECT_TRUE(_game->Find("Splash/Mark"));
+        EXPECT_FALSE(_game->GetDirector().IsInTransition());
+    }
+    _game->Wait(0.8);
+    EXPECT_EQ(_audio.music, "Sounds/title.mp3");
+    EXPECT_TRUE(_audio.isMusicPlaying);
+
+    const Engine::Vec2 button = _game->Get("StartScene/Button").GetCenter();
+    for (int tap = 0; tap < 10; ++tap) {
+        _game->Tap(button);
+    }
+    EXPECT_TRUE(WaitFor("Scene/TopBar"));
+    EXPECT_THAT(_audio.effects, testing::ElementsAre("Sounds/click.mp3"));
+    EXPECT_EQ(_audio.music, "Sounds/main.mp3");
+}
+
+TEST_F(StartUp, TheSavedSwitchesHoldFromTheTitleOn)
+{
+    SavedState save = QuietGame();
+    save.switches = {false, false};
+    WriteSave(save);
+    Launch();
+    _game->Wait(5.2);
+    EXPECT_FALSE(_audio.isMusicPlaying);
+
+    Play();
+    EXPECT_FALSE(_audio.isMusicPlaying);
+    EXPECT_THAT(_audio.effects, testing::IsEmpty());
+}
+
+TEST_F(StartUp, LeavingTheForegroundSavesANewGame)
+{
+    Play();
+    _game->Away(1);
+
+    const SavedState save = ReadSave();
+    EXPECT_EQ(save.energy, 300);
+    EXPECT_EQ(save.switches, UI::SoundMusicSwitches(true, true));
+    EXPECT_THAT(save.seenItems, testing::IsSupersetOf({"love1", "school1", "respect1"}));
+}
+
+TEST_F(StartUp, EnergyComesBackWhileAwayAndWhileClosed)
+{
+    SavedState save = QuietGame();
+    save.energy = 10;
+    Play(save);
+    _game->Away(300);
+    _game->RunFrames();
+    Quit();
+    EXPECT_EQ(ReadSave().energy, 20);
+
+    _options.now += 300;
+    Play();
+    Quit();
+    EXPECT_EQ(ReadSave().energy, 30);
+}
+
+TEST_F(StartUp, OnlyAFrameOfAThousandPixelsBothWaysGetsTheLargePictures)
+{
+    const std::pair<Engine::PixelSize, float> cases[] = {{{1000, 1000}, 2}, {{999, 2000}, 1}, {{2000, 999}, 1}};
+    for (const auto& [size, scale] : cases) {
+        _options.size = size;
+        Launch();
+        EXPECT_EQ(_game->GetDirector().GetContentScale(), scale);
+        EXPECT_THAT(Engine::Files::FindResource("icon.png"), testing::HasSubstr(scale == 2 ? "/HD/" : "/SD/"));
+    }
+}
+
+TEST_F(StartUp, ADamagedSplashIsPassedOver)
+{
+    ReplaceScene("KVOSplashScene.csb", "no scene");
+    Play(QuietGame());
+    EXPECT_TRUE(_game->Find("Scene/TopBar"));
+}
+
+TEST_F(StartUp, AMainSceneOfTheWrongClassEndsTheGameAndLeavesTheSaveAlone)
+{
+    ReplaceScene("MainScene.csb", *Engine::Files::ReadFile(GetBakedResources() + "/Scenes/LoadLayer.csb"));
+    WriteSave(QuietGame());
+    const auto before = Engine::Files::ReadFile(_data.GetPath("save"));
+
+    EXPECT_THAT([this] { Play(); }, testing::ThrowsMessage<Engine::FatalError>(testing::HasSubstr("MainScene.csb")));
+    Quit();
+
+    EXPECT_EQ(Engine::Files::ReadFile(_data.GetPath("save")), before);
+}
+
+} // namespace
+} // namespace Zel::Testing
