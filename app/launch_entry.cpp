@@ -32,7 +32,8 @@ void ChooseResources(Director& director)
 
 Engine::ViewAttributes LaunchEntry::GetViewAttributes() const
 {
-    return {.title = "Brindlefox", .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
+    return {
+        .title = "Brindlefox", .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
 }
 
 bool LaunchEntry::DidFinishLaunching()

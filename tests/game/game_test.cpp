@@ -21,7 +21,9 @@ constexpr auto kSaveFile = "save";
 
 } // namespace
 
-GameTest::GameTest() : _options{.resources = GetBakedResources(), .dataDirectory = _data.GetPath(), .size = {768, 1365}} {}
+GameTest::GameTest() : _options{.resources = GetBakedResources(), .dataDirectory = _data.GetPath(), .size = {768, 1365}}
+{
+}
 
 SavedState GameTest::QuietGame() const
 {

@@ -13,8 +13,7 @@ protected:
     void ReplaceScene(const std::string& name, const std::string& bytes)
     {
         namespace fs = std::filesystem;
-        fs::copy(GetBakedResources(), _resources.GetPath(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
-        fs::remove(_resources.GetPath("Scenes/" + name));
+        fs::copy(GetBakedResources(), _resources.GetPath(), fs::copy_options::recursive);
         _resources.Write("Scenes/" + name, bytes);
         _options.resources = _resources.GetPath();
     }
