@@ -2,12 +2,16 @@
 
 #include "app/start/splash_scene.h"
 #include "app/start/start_scene.h"
+#include "dialogs/energy/energy_panel.h"
 #include "engine/scene_file/reader_registry.h"
 #include "scene/dialog/dialog.h"
 #include "scene/gradient_layer.h"
 #include "scene/load_layer.h"
 #include "scene/loading/custom_readers.h"
 #include "scene/loading/node_reader.h"
+#include "screens/badges/notification_badge.h"
+#include "screens/indicators/parameter_indicators.h"
+#include "screens/lists/items_layer.h"
 #include "services/sound/sound_nodes.h"
 
 namespace Zel::Composition {
@@ -79,13 +83,13 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @FailDialog
 
-    // @CooldownTimer
+    RegisterNode<UI::CooldownTimer>("CooldownTimerReader");
 
-    // @ItemNode
+    RegisterNode<UI::ItemNode>("ItemNodeReader");
 
     // @LevelUpDialog
 
-    // @ItemsLayer
+    RegisterNode<UI::ItemsLayer, UI::IItemsLayerDelegate>("ItemsLayerReader");
 
     RegisterNode<Kovo::Dialog>("DialogReader");
 
@@ -93,13 +97,13 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @TestRestartButton
 
-    // @IntensityIndicator
+    RegisterNode<UI::IntensityIndicator>("IntensityIndicatorReader");
 
-    // @IntensityParameterIndicator
+    RegisterNode<UI::IntensityParameterIndicator>("IntensityParameterIndicatorReader");
 
-    // @ValueParameterIndicator
+    RegisterNode<UI::ValueParameterIndicator>("ValueParameterIndicatorReader");
 
-    // @ValuePeriodParameterIndicator
+    RegisterNode<UI::ValuePeriodParameterIndicator>("ValuePeriodParameterIndicatorReader");
 
     // @SafePanel
 
@@ -119,7 +123,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @TopBar
 
-    // @EnergyPanel
+    RegisterNode<UI::EnergyPanel, Logic::EnergyFacade>("EnergyPanelReader");
 
     // @RequirementsPanel
 
@@ -127,9 +131,9 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @RequirementsDialog
 
-    // @NotificationBadge
+    RegisterNode<UI::NotificationBadge, Logic::NotificationCenter>("NotificationBadgeReader");
 
-    // @ItemNotificationBadge
+    RegisterNode<UI::ItemNotificationBadge, Logic::NotificationCenter, Logic::ItemsChecker>("ItemNotificationBadgeReader");
 
     RegisterNode<UI::LoadLayer>("LoadLayerReader");
 

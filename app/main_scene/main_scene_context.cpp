@@ -9,6 +9,7 @@
 #include "scene/device.h"
 #include "scene/dialog/dialog_manager.h"
 #include "scene/load_layer.h"
+#include "screens/lists/item_state_tracker.h"
 #include "support/non_lazy.h"
 
 namespace Zel::Composition {
@@ -30,7 +31,7 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     // @FailDialog composer
 
-    // @ItemLocker composer
+    ItemLockerComposer::Compose(builder);
 
     // @WatchReward composer
 
@@ -73,7 +74,7 @@ std::shared_ptr<Container> MainSceneContext::ComposeContext(const std::shared_pt
 
 void MainSceneContext::ComposeSceneServices(ContainerBuilder& builder)
 {
-    // @ItemStateTracker
+    builder.registerType<UI::ItemStateTracker>().singleInstance();
 
     builder.registerType<Kovo::Scheduler>().singleInstance();
     builder.registerInstanceFactory([this](Container&) { return std::make_shared<Kovo::DialogManager>(_overlay); })

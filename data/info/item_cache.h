@@ -55,6 +55,19 @@ struct ItemCache {
         }
         list.push_back(std::move(item));
     }
+
+    // Copies of the items whose names begin with the prefix.
+    template <class Item>
+    static std::vector<Item> Match(const std::vector<Item>& list, const std::string& prefix)
+    {
+        std::vector<Item> matching;
+        for (const Item& item : list) {
+            if (item.name.starts_with(prefix)) {
+                matching.push_back(item);
+            }
+        }
+        return matching;
+    }
 };
 
 } // namespace Zel::UI

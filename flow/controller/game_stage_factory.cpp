@@ -1,5 +1,6 @@
 #include "flow/controller/game_stage_factory.h"
 
+#include "dialogs/energy/energy_dialog.h"
 #include "flow/stages/tail_stages.h"
 #include "scene/containers/node_context.h"
 
@@ -55,7 +56,7 @@ public:
 
     DialogStage CreateBusinessLossAlertStage() override { return Get<PendingStage>(); }
 
-    DialogStage CreateEnergyAlertStage() override { return Get<PendingStage>(); }
+    DialogStage CreateEnergyAlertStage() override { return Get<UI::EnergyAlertGameStage>(); }
 
     DialogStage CreateFailStage() override { return Get<PendingStage>(); }
 
@@ -86,7 +87,7 @@ private:
 std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> parent)
 {
     ContainerBuilder builder;
-    // @EnergyDialog composer
+    EnergyDialogComposer::Compose(builder);
 
     // @VideoNotificationDialog composer
 
@@ -110,7 +111,7 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     // @BusinessLossAlert stage
 
-    // @EnergyAlert stage
+    builder.registerType<UI::EnergyAlertGameStage>().singleInstance();
 
     // @Fail stage
 
