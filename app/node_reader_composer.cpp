@@ -133,7 +133,8 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<UI::NotificationBadge, Logic::NotificationCenter>("NotificationBadgeReader");
 
-    RegisterNode<UI::ItemNotificationBadge, Logic::NotificationCenter, Logic::ItemsChecker>("ItemNotificationBadgeReader");
+    RegisterNode<UI::ItemNotificationBadge, Logic::NotificationCenter, Logic::ItemsChecker>(
+        "ItemNotificationBadgeReader");
 
     RegisterNode<UI::LoadLayer>("LoadLayerReader");
 

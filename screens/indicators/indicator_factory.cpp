@@ -23,7 +23,8 @@ ItemIndicatorFactory::ItemIndicatorFactory(std::shared_ptr<IParameterIndicatorFa
 BaseParameterIndicator* ItemIndicatorFactory::Create(const Logic::Parameter& parameter, bool payment, bool normal) const
 {
     const auto [type, value] = parameter;
-    return WithImage(IsMoney(type) ? CreateValue(value, payment, normal) : CreateIntensity(value, normal), type, normal);
+    return WithImage(IsMoney(type) ? CreateValue(value, payment, normal) : CreateIntensity(value, normal), type,
+                     normal);
 }
 
 BaseParameterIndicator* ItemIndicatorFactory::Create(const PeriodicParameter& periodic, bool payment, bool normal) const

@@ -186,14 +186,10 @@ public:
     UI::ItemNode* Create(UI::ItemState state) override
     {
         switch (state) {
-        case UI::ItemState::Locked:
-            return Load("ItemsList/LockedItem.csb");
-        case UI::ItemState::Unavailable:
-            return Load("ItemsList/UnavailableItem.csb");
-        case UI::ItemState::Available:
-            return Load("ItemsList/AvailableItem.csb");
-        case UI::ItemState::Activated:
-            return Load("ItemsList/ActivatedItem.csb");
+        case UI::ItemState::Locked: return Load("ItemsList/LockedItem.csb");
+        case UI::ItemState::Unavailable: return Load("ItemsList/UnavailableItem.csb");
+        case UI::ItemState::Available: return Load("ItemsList/AvailableItem.csb");
+        case UI::ItemState::Activated: return Load("ItemsList/ActivatedItem.csb");
         }
         return nullptr;
     }

@@ -72,9 +72,9 @@ std::shared_ptr<UI::IItemsLayerDelegate> MakeDelegate(Container& context, const 
 
     const auto source = std::make_shared<UI::ItemsSource<Item>>(
         context.resolve<UI::IItemNodeFactory>(), context.resolve<UI::IItemActivator>(), std::move(items));
-    const auto remembering = std::make_shared<UI::ItemsLayerDelegateStateDecorator>(
-        std::make_shared<ItemsLayerDelegate>(source, list.title), context.resolve<UI::ItemsLayerState>(),
-        list.stateKey);
+    const auto remembering =
+        std::make_shared<UI::ItemsLayerDelegateStateDecorator>(std::make_shared<ItemsLayerDelegate>(source, list.title),
+                                                               context.resolve<UI::ItemsLayerState>(), list.stateKey);
     return std::make_shared<UI::ItemsLayerDelegateNotificationDecorator>(std::move(notifications), remembering);
 }
 
@@ -129,7 +129,7 @@ void ListLayerComposer::Compose(ContainerBuilder& builder, int index)
         builder.registerInstanceFactory([list](Container& context) { return MakeDelegate(context, *list); })
             .singleInstance();
         ItemNodeFactoryComposer::Compose(builder, index);
-        // @UnlockDialog composer
+        UnlockDialogComposer::Compose(builder);
     }
 }
 
