@@ -60,17 +60,20 @@ void Set(pugi::xml_node element, const char* name, const std::string& value)
     element.append_attribute(name) = value.c_str();
 }
 
-// Moves the piece into a frame that shows the cut alone.
-void Frame(pugi::xml_node root, pugi::xml_node piece, const Figure::Cut& cut)
+// Moves the piece into a frame that shows the cut alone. What is drawn past the edge of the figure is left out, or it
+// would fill the rim and show on the next piece of the atlas.
+void Frame(pugi::xml_node root, pugi::xml_node piece, const Figure::Cut& cut, int figureWidth, int figureHeight)
 {
+    const int left = std::max(cut.from.x, 0);
+    const int top = std::max(cut.from.y, 0);
     const std::string clipName = std::string("cut-of-") + piece.attribute("id").value();
     pugi::xml_node clip = root.append_child("clipPath");
     Set(clip, "id", clipName);
     pugi::xml_node rect = clip.append_child("rect");
-    rect.append_attribute("x") = cut.from.x;
-    rect.append_attribute("y") = cut.from.y;
-    rect.append_attribute("width") = cut.from.width;
-    rect.append_attribute("height") = cut.from.height;
+    rect.append_attribute("x") = left;
+    rect.append_attribute("y") = top;
+    rect.append_attribute("width") = std::min(cut.from.x + cut.from.width, figureWidth) - left;
+    rect.append_attribute("height") = std::min(cut.from.y + cut.from.height, figureHeight) - top;
 
     pugi::xml_node frame = root.append_child("g");
     Set(frame, "transform",
@@ -155,7 +158,7 @@ std::string Figure::ToSvg(const Sheet& sheet, float zoom) const
     Set(root, "height", std::to_string(std::lround(static_cast<float>(sheet.height) * zoom)));
     Set(root, "viewBox", "0 0 " + std::to_string(sheet.width) + ' ' + std::to_string(sheet.height));
     for (std::size_t index = 0; index < _pieces.size(); ++index)
-        Frame(root, root.find_child_by_attribute("g", "id", _pieces[index].c_str()), sheet.cuts[index]);
+        Frame(root, root.find_child_by_attribute("g", "id", _pieces[index].c_str()), sheet.cuts[index], _width, _height);
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
