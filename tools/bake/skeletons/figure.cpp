@@ -158,7 +158,8 @@ std::string Figure::ToSvg(const Sheet& sheet, float zoom) const
     Set(root, "height", std::to_string(std::lround(static_cast<float>(sheet.height) * zoom)));
     Set(root, "viewBox", "0 0 " + std::to_string(sheet.width) + ' ' + std::to_string(sheet.height));
     for (std::size_t index = 0; index < _pieces.size(); ++index)
-        Frame(root, root.find_child_by_attribute("g", "id", _pieces[index].c_str()), sheet.cuts[index], _width, _height);
+        Frame(root, root.find_child_by_attribute("g", "id", _pieces[index].c_str()), sheet.cuts[index], _width,
+              _height);
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
