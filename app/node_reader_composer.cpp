@@ -3,6 +3,8 @@
 #include "app/start/splash_scene.h"
 #include "app/start/start_scene.h"
 #include "dialogs/energy/energy_panel.h"
+#include "dialogs/fail/fail_dialog.h"
+#include "dialogs/question/question_dialog.h"
 #include "engine/scene_file/reader_registry.h"
 #include "scene/dialog/dialog.h"
 #include "scene/gradient_layer.h"
@@ -10,6 +12,7 @@
 #include "scene/loading/custom_readers.h"
 #include "scene/loading/node_reader.h"
 #include "screens/badges/notification_badge.h"
+#include "screens/bubbles/rich_text.h"
 #include "screens/indicators/parameter_indicators.h"
 #include "screens/lists/items_layer.h"
 #include "services/sound/sound_nodes.h"
@@ -65,23 +68,24 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @DailyBonusItem
 
-    // @TextBubble
+    RegisterNode<UI::TextBubble>("TextBubbleReader");
 
-    // @RichTextBubble
+    RegisterNode<UI::RichTextBubble, UI::RichTextFormatter>("RichTextBubbleReader");
 
-    // @VariantButtonsLayer
+    RegisterNode<UI::VariantButtonsLayer>("VariantButtonsLayerReader");
 
-    // @ItemIcon
+    RegisterNode<UI::ItemIcon>("ItemIconReader");
 
-    // @ItemIconPanel
+    RegisterNode<UI::ItemIconPanel, UI::BusinessInfoLibrary, UI::IItemIconFactory>("ItemIconPanelReader");
 
-    // @CharacterNode
+    RegisterNode<UI::CharacterNode, UI::CharacterNodeFactory>("CharacterNodeReader");
 
-    // @EventResultLayer
+    RegisterNode<UI::EventResultLayer, UI::ItemIndicatorFactory>("EventResultLayerReader");
 
-    // @ResponceNotificationLayer
+    RegisterNode<UI::ResponceNotificationLayer, UI::IResponceNotificationButtonsLayerFactory,
+                 UI::IResponceNotificationLayerDelegate>("ResponceNotificationLayerReader");
 
-    // @FailDialog
+    RegisterNode<UI::FailDialog, UI::IFailDialogDelegate>("FailDialogReader");
 
     RegisterNode<UI::CooldownTimer>("CooldownTimerReader");
 
@@ -154,7 +158,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @SettingsButton
 
-    // @CharacterNotificationLayer
+    RegisterNode<UI::CharacterNotificationLayer, UI::SoundManager>("CharacterNotificationLayerReader");
 
     // @RateDialog
 

@@ -1,5 +1,7 @@
 #include "scene/timelines.h"
 
+#include "engine/core/actions.h"
+
 namespace Zel::Kovo {
 
 using Engine::Timeline;
@@ -30,6 +32,14 @@ void LoopAnimation(const Engine::Node* node, const std::string& name)
     if (Timeline* timeline = GetActionTimeline(node)) {
         timeline->Play(name, Timeline::Repeat::Loop);
     }
+}
+
+Engine::Action* PlayAnimationOverChange(Engine::Node* node, const std::string& name, std::function<void()> change)
+{
+    using namespace Engine::Actions;
+    Engine::Action* waiting = Sequence({Delay(PlayAnimation(node, name) / 2), Call(std::move(change))});
+    node->RunAction(waiting);
+    return waiting;
 }
 
 } // namespace Zel::Kovo

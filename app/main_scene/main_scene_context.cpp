@@ -3,6 +3,10 @@
 #include "app/main_scene/state_storage.h"
 #include "app/vital_scene.h"
 #include "data/save/game_saver.h"
+#include "dialogs/fail/alert_dialog.h"
+#include "dialogs/fail/fail_dialog.h"
+#include "dialogs/pets/pets_dialog.h"
+#include "dialogs/question/event_stage.h"
 #include "engine/nodes/color_layer.h"
 #include "flow/controller/game_controller_composer.h"
 #include "model/time/timer_scheduler.h"
@@ -29,7 +33,7 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     LoadLayerComposer::Compose(builder);
 
-    // @FailDialog composer
+    FailDialogComposer::Compose(builder);
 
     ItemLockerComposer::Compose(builder);
 
@@ -37,7 +41,7 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     NodeFactoryComposer::Compose(builder);
 
-    // @AlertDialog composer
+    AlertDialogComposer::Compose(builder);
 
     // @Notification composer
 
@@ -51,9 +55,9 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     // @BusinessLossDialog composer
 
-    // @EventsNotification composer
+    EventsNotificationComposer::Compose(builder);
 
-    // @PetsNotificationDialog composer
+    PetsNotificationDialogComposer::Compose(builder);
 }
 
 } // namespace

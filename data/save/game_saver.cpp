@@ -16,6 +16,8 @@ GameSaver::GameSaver(std::shared_ptr<Kovo::AppNotificationManager> notifications
 
 void GameSaver::Save()
 {
+    if (_isCleared)
+        return;
     Storage::Value root("root");
     _game->Save(root[kGameStateKey]);
     _game->SavePermanent(root[kAppStateKey]);
@@ -26,6 +28,7 @@ void GameSaver::Save()
 
 void GameSaver::Clear()
 {
+    _isCleared = true;
     Storage::Value root = _writer->Load();
     root[kGameStateKey].SetNull();
     _writer->Save(root);

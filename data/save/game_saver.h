@@ -17,7 +17,7 @@ public:
     virtual ~IGameSaver() = default;
 
     virtual void Save() = 0;
-    // Drops the game from the file and keeps what outlives a lost game.
+    // Drops the game from the file and keeps what outlives a lost game. That game is never saved again.
     virtual void Clear() = 0;
 };
 
@@ -36,6 +36,7 @@ private:
     std::shared_ptr<Logic::GameSerializer> _game;
     std::shared_ptr<StateSerializer> _state;
     std::shared_ptr<GameDataWriter> _writer;
+    bool _isCleared = false;
     Logic::Subscription _subscription = _notifications->Subscribe(this);
 };
 

@@ -3,6 +3,7 @@
 #include "scene/node_lookup.h"
 #include "scene/timelines.h"
 #include "screens/icons/item_icons.h"
+#include "screens/indicators/indicator_factory.h"
 #include "support/container.h"
 
 namespace Zel::UI {
@@ -61,7 +62,8 @@ void CharacterNotificationLayer::Animate(const CharacterNotification& line)
     // A line still waiting for the middle of a longer animation would arrive after this one.
     StopAction(_pendingLine);
     const bool isSameSpeaker = _speaker && _speaker->GetCharacter() == line.character;
-    _pendingLine = Kovo::PlayAnimationOverChange(this, isSameSpeaker ? "next" : "nextchar", [this, line] { Set(line); });
+    _pendingLine =
+        Kovo::PlayAnimationOverChange(this, isSameSpeaker ? "next" : "nextchar", [this, line] { Set(line); });
 }
 
 void SetDialogLine(const Engine::Node* dialog, const CharacterNotification& line)
@@ -96,7 +98,7 @@ void CharacterNodeFactoryComposer::Compose(ContainerBuilder& builder)
 
 void CharacterNotificationDialogComposer::Compose(ContainerBuilder& builder)
 {
-    // @Indicators
+    ParameterIndicatorFactoryComposer::Compose(builder);
     CharacterNodeFactoryComposer::Compose(builder);
     ItemIconFactoryComposer::Compose(builder, "Notifications/BusinessItem.csb");
 }

@@ -4,6 +4,7 @@
 #include "scene/loading/node_factory.h"
 #include "screens/bubbles/text_bubble.h"
 #include "services/sound/sound_manager.h"
+#include "support/container.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +18,13 @@ struct CharacterNotification {
     std::string text;
     std::string sound;
 };
+
+// The line of a question or of an event.
+template <class Info>
+CharacterNotification ToLine(const Info& info)
+{
+    return {info.character, info.text, info.sound};
+}
 
 // Loads the scene that draws a character.
 class CharacterNodeFactory {

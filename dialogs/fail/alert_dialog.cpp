@@ -74,9 +74,11 @@ std::vector<UI::AlertDialogInfo> MakeAlerts()
     };
     return {
         alert(Love, kFirstWarning, Character::Gox,
-              "Мирлана приехала к нам, долго плакала. Говорит, что вы не любите ее и дает вам три дня... Похоже, в этот раз все серьезно."),
+              "Мирлана приехала к нам, долго плакала. Говорит, что вы не любите ее и дает вам три дня... Похоже, в "
+              "этот раз все серьезно."),
         alert(Authority, kFirstWarning, Character::Krul,
-              "Зерк, братан - ты совсем обмяк с этими детьми. Тебе местные авторитеты три дня дают, чтобы подняться - иначе кранты."),
+              "Зерк, братан - ты совсем обмяк с этими детьми. Тебе местные авторитеты три дня дают, чтобы подняться - "
+              "иначе кранты."),
         alert(School, kFirstWarning, Character::Orvena,
               "Все, ты доигрался. Через три дня приедет комиссия и сама увидит, какой из тебя педагог."),
         alert(Love, kLastWarning, Character::Mirla,
@@ -95,9 +97,8 @@ public:
 
     Kovo::Dialog* Create(int, Logic::ParameterType) override
     {
-        return BuildDialog(_container, "FailDialog/AlertDialog.csb", [](ContainerBuilder& builder) {
-            CharacterNodeFactoryComposer::Compose(builder);
-        });
+        return BuildDialog(_container, "FailDialog/AlertDialog.csb",
+                           [](ContainerBuilder& builder) { CharacterNodeFactoryComposer::Compose(builder); });
     }
 
 private:
@@ -111,7 +112,8 @@ void AlertDialogComposer::Compose(ContainerBuilder& builder)
     builder.registerType<AlertDialogFactory>().singleInstance();
     builder
         .registerInstanceFactory([](Container& context) {
-            return std::make_shared<UI::AlertDialogFactoryDecorator>(MakeAlerts(), context.resolve<AlertDialogFactory>());
+            return std::make_shared<UI::AlertDialogFactoryDecorator>(MakeAlerts(),
+                                                                     context.resolve<AlertDialogFactory>());
         })
         .as<UI::IAlertDialogFactory>()
         .singleInstance();

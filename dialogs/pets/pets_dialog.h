@@ -27,7 +27,10 @@ public:
     Kovo::Dialog* Create(const std::string& eventName, const EventResult& result) override;
 
 private:
-    CharacterNotification GetNotification(const std::string& eventName) const { return ToLine(_events->Find(eventName)); }
+    CharacterNotification GetNotification(const std::string& eventName) const
+    {
+        return ToLine(_events->Find(eventName));
+    }
 
     std::shared_ptr<IPetsNotificationDialogFactory> _inner;
     std::shared_ptr<InfoLibrary<EventInfo>> _events;

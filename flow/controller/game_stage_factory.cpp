@@ -1,6 +1,10 @@
 #include "flow/controller/game_stage_factory.h"
 
 #include "dialogs/energy/energy_dialog.h"
+#include "dialogs/fail/alert_dialog.h"
+#include "dialogs/fail/fail_dialog.h"
+#include "dialogs/pets/pets_dialog.h"
+#include "dialogs/question/event_stage.h"
 #include "flow/stages/tail_stages.h"
 #include "scene/containers/node_context.h"
 
@@ -52,21 +56,21 @@ public:
 
     DialogStage CreateAppRateStage() override { return Get<PendingStage>(); }
 
-    DialogStage CreateFailAlertStage() override { return Get<PendingStage>(); }
+    DialogStage CreateFailAlertStage() override { return Get<UI::FailAlertGameStage>(); }
 
     DialogStage CreateBusinessLossAlertStage() override { return Get<PendingStage>(); }
 
     DialogStage CreateEnergyAlertStage() override { return Get<UI::EnergyAlertGameStage>(); }
 
-    DialogStage CreateFailStage() override { return Get<PendingStage>(); }
+    DialogStage CreateFailStage() override { return Get<UI::FailGameStage>(); }
 
     DialogStage CreateBusinessLossStage() override { return Get<PendingStage>(); }
 
-    DialogStage CreateEventStage() override { return Get<PendingStage>(); }
+    DialogStage CreateEventStage() override { return Get<UI::EventGameStage>(); }
 
     DialogStage CreateDailyBonusStage() override { return Get<PendingStage>(); }
 
-    DialogStage CreatePetsStage() override { return Get<PendingStage>(); }
+    DialogStage CreatePetsStage() override { return Get<UI::PetsGameStage>(); }
 
     DialogStage CreateWatchRewardStage() override { return Get<PendingStage>(); }
 
@@ -107,21 +111,21 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     // @AppRate stage
 
-    // @FailAlert stage
+    builder.registerType<UI::FailAlertGameStage>().singleInstance();
 
     // @BusinessLossAlert stage
 
     builder.registerType<UI::EnergyAlertGameStage>().singleInstance();
 
-    // @Fail stage
+    builder.registerType<UI::FailGameStage>().singleInstance();
 
     // @BusinessLoss stage
 
-    // @Event stage
+    builder.registerType<UI::EventGameStage>().singleInstance();
 
     // @DailyBonus stage
 
-    // @Pets stage
+    builder.registerType<UI::PetsGameStage>().singleInstance();
 
     // @WatchReward stage
 
