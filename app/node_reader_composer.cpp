@@ -13,8 +13,13 @@
 #include "scene/loading/node_reader.h"
 #include "screens/badges/notification_badge.h"
 #include "screens/bubbles/rich_text.h"
+#include "screens/home/home_layer.h"
 #include "screens/indicators/parameter_indicators.h"
 #include "screens/lists/items_layer.h"
+#include "screens/sections/home_button.h"
+#include "screens/sections/profile_layer.h"
+#include "screens/sections/sections_layer.h"
+#include "screens/top_bar/top_bar.h"
 #include "services/sound/sound_nodes.h"
 
 namespace Zel::Composition {
@@ -58,7 +63,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @CurrencyConvertorPanel
 
-    // @SectionsLayer
+    RegisterNode<UI::SectionsLayer, UI::ISectionsLayerDelegate>("SectionsLayerReader");
 
     // @SafeDialogButton
 
@@ -111,21 +116,21 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @SafePanel
 
-    // @HomeLayer
+    RegisterNode<UI::HomeLayer, UI::IHomeLayerDelegate, UI::IHomeLayerFactory>("HomeLayerReader");
 
-    // @ProfileLayer
+    RegisterNode<UI::ProfileLayer, UI::IProfileLayerDelegate>("ProfileLayerReader");
 
-    // @PlayerBar
+    RegisterNode<UI::PlayerBar>("PlayerBarReader");
 
-    // @HomeButton
+    RegisterNode<UI::HomeButton>("HomeButtonReader");
 
-    // @CurrencyLabel
+    RegisterNode<UI::CurrencyLabel>("CurrencyLabelReader");
 
-    // @ParameterProgressBar
+    RegisterNode<UI::ParameterProgressBar>("ParameterProgressBarReader");
 
-    // @ExperienceProgressBar
+    RegisterNode<UI::ExperienceProgressBar>("ExperienceProgressBarReader");
 
-    // @TopBar
+    RegisterNode<UI::TopBar>("TopBarReader");
 
     RegisterNode<UI::EnergyPanel, Logic::EnergyFacade>("EnergyPanelReader");
 

@@ -13,7 +13,10 @@
 #include "scene/device.h"
 #include "scene/dialog/dialog_manager.h"
 #include "scene/load_layer.h"
+#include "screens/badges/notification_composer.h"
 #include "screens/lists/item_state_tracker.h"
+#include "screens/sections/home_button.h"
+#include "screens/sections/sections_layer_composer.h"
 #include "support/non_lazy.h"
 
 namespace Zel::Composition {
@@ -24,8 +27,6 @@ namespace {
 void ComposeFeatures(ContainerBuilder& builder)
 {
     // @Video composer
-
-    // @TopBar composer
 
     // @LevelUp composer
 
@@ -43,9 +44,9 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     AlertDialogComposer::Compose(builder);
 
-    // @Notification composer
+    NotificationComposer::Compose(builder);
 
-    // @SectionsLayer composer
+    SectionsLayerComposer::Compose(builder);
 
     // @SettingsDialog composer
 
@@ -89,7 +90,13 @@ void MainSceneContext::ComposeSceneServices(ContainerBuilder& builder)
         })
         .singleInstance();
 
-    // @HomeButtonControl
+    builder
+        .registerInstanceFactory([](Container& context) {
+            return std::make_shared<UI::HomeButtonControl>(ResolveNode<UI::HomeButton>(context, "HomeButton"),
+                                                           *ResolveMainLayer(context));
+        })
+        .singleInstance();
+    MakeNonLazy<UI::HomeButtonControl>(builder);
 
     builder.registerInstanceFactory([this](Container&) { return std::make_shared<NodeRepresentation>(_root); })
         .singleInstance();
@@ -97,7 +104,7 @@ void MainSceneContext::ComposeSceneServices(ContainerBuilder& builder)
 
 Engine::Node* MainSceneContext::Create(Engine::Rect rect)
 {
-    Engine::Node* root = LoadVitalScene<Engine::Node>(*_container, "MainScene.csb", rect.size);
+    Engine::Node* root = LoadVitalScene<UI::SectionsLayer>(*_container, "MainScene.csb", rect.size);
     _root = _overlay = root;
     root->AddComponent(Engine::create<ContextKeeper>(shared_from_this()));
     root->SetPosition(rect.origin);

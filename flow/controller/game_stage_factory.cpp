@@ -7,6 +7,9 @@
 #include "dialogs/question/event_stage.h"
 #include "flow/stages/tail_stages.h"
 #include "scene/containers/node_context.h"
+#include "screens/home/home_composer.h"
+#include "screens/home/home_stage.h"
+#include "screens/top_bar/top_bar_stage.h"
 
 namespace Zel::Composition {
 
@@ -40,9 +43,9 @@ public:
         return std::make_shared<UI::DelayGameStage>(Get<Kovo::Scheduler>(), seconds);
     }
 
-    Stage CreateTopBarStage() override { return Get<PendingStage>(); }
+    Stage CreateTopBarStage() override { return Get<UI::TopBarGameStage>(); }
 
-    Stage CreateHomeStage() override { return Get<PendingStage>(); }
+    Stage CreateHomeStage() override { return Get<UI::HomeGameStage>(); }
 
     DialogStage CreateLevelUpStage() override { return Get<PendingStage>(); }
 
@@ -95,9 +98,9 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     // @VideoNotificationDialog composer
 
-    // @TopBar stage
+    TopBarComposer::Compose(builder);
 
-    // @Home stage
+    HomeComposer::ComposeStage(builder);
 
     // @LevelUp stage
 

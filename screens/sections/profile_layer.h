@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/widgets/widget.h"
+#include "scene/loading/loadable.h"
+
+namespace Zel::UI {
+
+// Answers the buttons of the profile page.
+class IProfileLayerDelegate {
+public:
+    virtual ~IProfileLayerDelegate() = default;
+    virtual void Activate(int index) = 0;
+};
+
+// The page that leaves the home in view, with buttons for the lists that have no tab.
+class ProfileLayer final : public Engine::Node, public Kovo::Loadable {
+public:
+    explicit ProfileLayer(std::shared_ptr<IProfileLayerDelegate> delegate) : _delegate(std::move(delegate)) {}
+
+    void OnLoad() override;
+
+    // Null for an index without a button.
+    Engine::Widget* GetButton(int index) const;
+
+private:
+    std::vector<Engine::RefPtr<Engine::Widget>> _buttons;
+    std::shared_ptr<IProfileLayerDelegate> _delegate;
+};
+
+} // namespace Zel::UI
