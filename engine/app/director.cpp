@@ -87,6 +87,7 @@ void Director::RunScene(Scene* scene)
 void Director::ReplaceScene(Scene* scene, Transition transition)
 {
     _next = {scene, transition};
+    _touches.Cancel();
 }
 
 void Director::End()
@@ -126,7 +127,6 @@ void Director::AdvanceTransition(float seconds)
 {
     if (_next.scene) {
         const Passage next = std::exchange(_next, {});
-        _touches.Cancel();
         if (_leaving.scene)
             FinishTransition();
         _leaving = {_scene ? _scene.get() : create<Scene>(), next.transition};

@@ -73,6 +73,8 @@ public:
     void StopAnimation();
     // Everything of a frame but its drawing; nothing while the animation is stopped.
     void Update(float seconds);
+    // The layout phase alone, for what has changed since the last frame.
+    void Arrange();
     void Draw(DrawList& list);
 
     // Input, in world points.
@@ -95,7 +97,6 @@ private:
     void AdvanceTransition(float seconds);
     void FinishTransition();
     void DrawTransition(DrawList& list) const;
-    void Arrange();
 
     PixelSize _frame;
     Size _visibleSize;

@@ -93,6 +93,12 @@ void Driver::Wheel(Vec2 place, float notches)
     RunFrames();
 }
 
+std::vector<NodeInfo> Driver::Tree() const
+{
+    Director::Get().Arrange();
+    return DescribeNodes(Director::Get());
+}
+
 std::optional<NodeInfo> Driver::Find(const Filter& filter) const
 {
     const auto nodes = Tree();

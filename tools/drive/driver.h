@@ -45,7 +45,7 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
     void Wheel(Engine::Vec2 place, float notches);
 
-    std::vector<NodeInfo> Tree() const { return DescribeNodes(Engine::Director::Get()); }
+    std::vector<NodeInfo> Tree() const;
     // The topmost node in sight that passes the filter.
     std::optional<NodeInfo> Find(const Filter& filter) const;
     // "A/B" is a B somewhere below an A.
