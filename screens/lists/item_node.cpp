@@ -3,6 +3,7 @@
 #include "engine/core/actions.h"
 #include "scene/lists/list_controller.h"
 #include "scene/node_lookup.h"
+#include "scene/timelines.h"
 
 namespace Zel::UI {
 
@@ -94,6 +95,7 @@ void ItemNode::AddIndicator(Engine::Node* indicator)
         Engine::Widget* widget = Kovo::DecorateNode(indicator);
         widget->SetLinearParameter({{gap, 0, 0, 0}, Engine::Gravity::Center});
         _indicators->AddChild(widget);
+        Kovo::PlayAnimation(this, "makeRoom");
     }
 }
 

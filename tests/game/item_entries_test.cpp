@@ -22,10 +22,24 @@ TEST(NumberShortener, DropsTheDigitsThatDoNotShowAndSaturates)
 {
     using Limits = std::numeric_limits<double>;
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},        {999.9, "999"},    {1000, "1K"},         {1009, "1K"},        {1050, "1.05K"},
-        {1100, "1.1K"},  {1239, "1.23K"},   {999999, "999.99K"},  {1e6, "1M"},         {12345678, "12.34M"},
-        {1e9, "1B"},     {1e12, "1KB"},     {1e15, "1MB"},        {1e18, "1BB"},       {-5, "0"},
-        {1e30, "18.44BB"}, {Limits::infinity(), "18.44BB"}, {Limits::quiet_NaN(), "0"},
+        {0, "0"},
+        {999.9, "999"},
+        {1000, "1K"},
+        {1009, "1K"},
+        {1050, "1.05K"},
+        {1100, "1.1K"},
+        {1239, "1.23K"},
+        {999999, "999.99K"},
+        {1e6, "1M"},
+        {12345678, "12.34M"},
+        {1e9, "1B"},
+        {1e12, "1KB"},
+        {1e15, "1MB"},
+        {1e18, "1BB"},
+        {-5, "0"},
+        {1e30, "18.44BB"},
+        {Limits::infinity(), "18.44BB"},
+        {Limits::quiet_NaN(), "0"},
     };
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(NumberShortener::Format(amount), text) << amount;
@@ -151,7 +165,7 @@ TEST_F(ItemEntries, ABusinessShowsItsPriceUntilItIsOwnedAndItsUpkeepAfter)
     shop.periodicPayment = {{Dollars, 24}, 15};
     const ItemInfo info = _container->resolve<InfoLibrary<ItemInfo>>()->Find(shop.name);
 
-    EXPECT_EQ(Read(MakeEntry(shop, ItemState::Locked)), "");
+    EXPECT_EQ(Read(MakeEntry(shop, ItemState::Locked)), "Откроется на новом уровне");
     EXPECT_EQ(Read(MakeEntry(shop, ItemState::Unavailable)),
               info.title + "[bonus_pont_n.png]+6  раз в 4 дн.[bonus_rubels_n.png]280");
     EXPECT_EQ(Read(MakeEntry(shop, ItemState::Available)),
@@ -231,24 +245,6 @@ TEST_F(ItemEntries, NoItemOfTheTablesOverflowsInAnyState)
     }
 }
 
-//LOOK
-TEST_F(ItemEntries, Look)
-{
-    const auto cache = _container->resolve<ItemCache>();
-    auto* bg = _stage.Add(Engine::create<Engine::Layout>()); bg->SetSize({768,1024}); bg->SetFill({0x17,0x3d,0x37});
-    int n = 0, page = 0;
-    auto put = [&](ListItem* e) { bg->AddChild(e); e->SetPosition({24, 1024.f - 165 * (++n)});
-      if (n == 2) e->Cooldown();
-      if (n == 6) { _stage.Wait(0.3f); _stage.Render().WritePng("/tmp/lists/e" + std::to_string(page++) + ".png"); bg->RemoveAllChildren(); n = 0; } };
-    auto S = [&](const char* s) { return ItemCache::Match(cache->singleItems, s)[0]; };
-    auto L = [&](const char* s) { return ItemCache::Match(cache->longItems, s)[0]; };
-    using enum ItemState;
-    put(MakeEntry(S("work1"), Available)); put(MakeEntry(S("crime11"), Available)); put(MakeEntry(S("love8"), Available));
-    put(MakeEntry(S("love13"), Available)); put(MakeEntry(S("school12"), Unavailable)); put(MakeEntry(S("work8"), Locked));
-    put(MakeEntry(L("business1"), Activated)); put(MakeEntry(L("business12"), Available)); put(MakeEntry(L("business12"), Activated));
-    put(MakeEntry(L("business9"), Unavailable)); put(MakeEntry(L("gadget3"), Activated)); put(MakeEntry(L("story15"), Available));
-}
-//END
 } // namespace
 
 } // namespace Zel::UI

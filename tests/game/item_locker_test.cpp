@@ -34,8 +34,8 @@ std::string ListLocked(const IItemLocker& locker, std::string letters)
 TEST(ItemLocker, AnItemShowsFromTheLevelOfTheRowBeforeIt)
 {
     const auto hero = std::make_shared<Logic::Player>();
-    const auto locker = MakeLevelsItemLocker(
-        MakeTable({{"a", 1}, {"b", 2}, {"c", 5}, {"d", 5}, {"e", 0}, {"f", 1}, {"g", 1}}), hero);
+    const auto locker =
+        MakeLevelsItemLocker(MakeTable({{"a", 1}, {"b", 2}, {"c", 5}, {"d", 5}, {"e", 0}, {"f", 1}, {"g", 1}}), hero);
 
     const std::pair<int, const char*> cases[] = {{0, "bcdg"}, {1, "cd"}, {2, "d"}, {4, "d"}, {5, ""}};
     for (const auto& [level, locked] : cases) {
@@ -46,7 +46,8 @@ TEST(ItemLocker, AnItemShowsFromTheLevelOfTheRowBeforeIt)
 
 TEST(ItemLocker, AGroupShowsOnceTheHeroOwnsWhatTheGroupBeforeItRequires)
 {
-    const auto rows = MakeTable({{"a", 0, {{"shop", 0}}}, {"b", 0, {{"shop", 2}}}, {"c", 0, {{"friend", 0}}}, {"d", 0, {{"gadget", 0}}}});
+    const auto rows = MakeTable(
+        {{"a", 0, {{"shop", 0}}}, {"b", 0, {{"shop", 2}}}, {"c", 0, {{"friend", 0}}}, {"d", 0, {{"gadget", 0}}}});
     std::istringstream lines("a, b\nc,a\nx,,y\nd\n\ne");
     const auto owned = std::make_shared<Logic::BusinessManager>(std::vector<Logic::Business>{{"shop", 1}});
     const ItemLocker locker(owned, ReadItemUnlockGroups(lines, rows));
