@@ -1,0 +1,78 @@
+#pragma once
+
+#include "scene/load_layer.h"
+#include "scene/scheduler.h"
+#include "services/ads/ad_dispatcher.h"
+
+#include <optional>
+
+namespace Zel::UI {
+
+// Follows the rewarded video.
+class IVideoHandler {
+public:
+    virtual ~IVideoHandler() = default;
+    // Whether a video is available may have changed.
+    virtual void OnChanged() {}
+    // It was watched to the end.
+    virtual void OnFinished() {}
+    virtual void OnClosed() {}
+};
+
+// A video ad that the player watches for a reward.
+class IVideo {
+public:
+    virtual ~IVideo() = default;
+    virtual bool IsAvailable() const = 0;
+    // After true the handlers will hear OnClosed; after false, nothing.
+    virtual bool Show() = 0;
+    virtual void AddHandler(IVideoHandler* handler) = 0;
+    virtual void RemoveHandler(IVideoHandler* handler) = 0;
+};
+
+using VideoRegistration = HandlerRegistration<IVideo, IVideoHandler>;
+
+// The ad network's rewarded video. One that is accepted but never starts counts as closed.
+class AppodealVideo final : public IVideo, private Logic::Dispatcher<IVideoHandler>, private AdListener {
+public:
+    static constexpr float kSecondsToStart = 3;
+
+    AppodealVideo(std::shared_ptr<AppodealDispatcher> dispatcher, std::shared_ptr<Kovo::Scheduler> scheduler);
+
+    bool IsAvailable() const override;
+    bool Show() override;
+    void AddHandler(IVideoHandler* handler) override { Dispatcher::AddHandler(handler); }
+    void RemoveHandler(IVideoHandler* handler) override { Dispatcher::RemoveHandler(handler); }
+
+private:
+    void onRewardVideoDidLoadAd() override { Post(&IVideoHandler::OnChanged); }
+    void onRewardVideoDidPresent() override { _startTimeout.reset(); }
+    void onRewardVideoDidFinish(int amount, const std::string& name) override;
+    void onRewardVideoWillDismiss() override { Close(); }
+
+    void Close();
+
+    AdListenerRegistration _dispatcher;
+    std::shared_ptr<Kovo::Scheduler> _scheduler;
+    std::optional<Kovo::SchedulerSubscription> _startTimeout;
+    bool _isShowing = false;
+};
+
+// Keeps the loading overlay up from the request of a video to its end.
+class VideoLoadDecorator final : public IVideo, private IVideoHandler {
+public:
+    VideoLoadDecorator(std::shared_ptr<LoadLayerManager> loadLayer, std::shared_ptr<IVideo> inner);
+
+    bool IsAvailable() const override { return _inner->IsAvailable(); }
+    bool Show() override;
+    void AddHandler(IVideoHandler* handler) override { _inner->AddHandler(handler); }
+    void RemoveHandler(IVideoHandler* handler) override { _inner->RemoveHandler(handler); }
+
+private:
+    void OnClosed() override { _loadLayer->HideLoadLayer(); }
+
+    std::shared_ptr<LoadLayerManager> _loadLayer;
+    VideoRegistration _inner;
+};
+
+} // namespace Zel::UI

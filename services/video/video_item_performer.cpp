@@ -1,0 +1,107 @@
+#include "services/video/video_item_performer.h"
+
+#include "model/bonus/video_bonus.h"
+#include "model/losing/parameter_restorer.h"
+
+namespace Zel::UI {
+
+void VideoItem::Perform() const
+{
+    if (action) {
+        action->Perform();
+    }
+}
+
+BaseVideoItemPerformer::BaseVideoItemPerformer(std::shared_ptr<IVideo> video) : _video(std::move(video), this) {}
+
+void BaseVideoItemPerformer::Perform(const std::string& itemName, const Callback& callback)
+{
+    if (!itemName.empty() && !_pending && _video->Show()) {
+        _pending = Request{itemName, callback};
+    }
+}
+
+void BaseVideoItemPerformer::OnFinished()
+{
+    if (_pending && !std::exchange(_pending->isRewarded, true)) {
+        Activate(_pending->itemName);
+    }
+}
+
+void BaseVideoItemPerformer::OnClosed()
+{
+    if (const auto request = std::exchange(_pending, std::nullopt); request && request->callback) {
+        request->callback(request->isRewarded);
+    }
+}
+
+VideoItemPerformer::VideoItemPerformer(std::shared_ptr<Logic::Cache<VideoItem>> items, std::shared_ptr<IVideo> video)
+    : BaseVideoItemPerformer(std::move(video)), _items(std::move(items))
+{
+}
+
+void VideoItemPerformer::Activate(const std::string& itemName)
+{
+    if (const VideoItem* item = _items->Find(itemName)) {
+        item->Perform();
+    }
+}
+
+VideoItemPerformerDialogDecorator::VideoItemPerformerDialogDecorator(std::shared_ptr<Kovo::DialogManager> dialogManager,
+                                                                     std::shared_ptr<IVideoItemPerformer> inner,
+                                                                     bool closesAll)
+    : _dialogManager(std::move(dialogManager)), _inner(std::move(inner)), _closesAll(closesAll)
+{
+}
+
+void VideoItemPerformerDialogDecorator::Perform(const std::string& itemName, const Callback& callback)
+{
+    // The video may outlast the dialog that owns this decorator, so nothing here refers to it.
+    _inner->Perform(itemName, [dialogs = _dialogManager, closesAll = _closesAll, callback](bool rewarded) {
+        if (rewarded) {
+            closesAll ? dialogs->Close() : dialogs->Pop();
+        }
+        if (callback) {
+            callback(rewarded);
+        }
+    });
+}
+
+} // namespace Zel::UI
+
+namespace Zel::Composition {
+
+namespace {
+
+constexpr double kRestoredShare = 0.5;
+
+std::shared_ptr<Logic::Cache<UI::VideoItem>> MakeVideoItems(Container& context)
+{
+    const auto shop = context.resolve<Logic::ShopActionFactory>();
+    auto items = std::make_shared<Logic::Cache<UI::VideoItem>>();
+    items->Add({shop->RestoreStats(0), "Revive"});
+    items->Add({shop->RestoreStats(kRestoredShare), "Restore"});
+    items->Add({std::make_unique<Logic::VideoBonusAction>(context.resolve<Logic::IParameterComponent>(),
+                                                          context.resolve<Logic::VideoBonus>()),
+                "Bonus"});
+    return items;
+}
+
+} // namespace
+
+void VideoComposer::Compose(ContainerBuilder& builder)
+{
+    builder.registerType<UI::VideoItemPerformer>().as<UI::IVideoItemPerformer>().asSelf().singleInstance();
+    builder.registerType<UI::AppodealVideo>().as<UI::IVideo>().singleInstance();
+    builder.registerInstanceFactory(MakeVideoItems).singleInstance();
+}
+
+void VideoComposer::ComposeForDialog(ContainerBuilder& builder)
+{
+    builder.registerType<UI::VideoItemPerformerDialogDecorator>()
+        .as<UI::IVideoItemPerformer>()
+        .with<UI::IVideoItemPerformer, UI::VideoItemPerformer>()
+        .singleInstance();
+}
+
+} // namespace Zel::Composition
