@@ -12,6 +12,10 @@
 #include "data/info/parameter_info.h"
 #include "data/save/game_loader.h"
 #include "scene/app_notifications.h"
+#include "services/ads/ad_bridge.h"
+#include "services/ads/ads_composer.h"
+#include "services/analytics/analytics_bridge.h"
+#include "services/analytics/analytics_composer.h"
 
 namespace Zel::Composition {
 
@@ -20,7 +24,8 @@ namespace {
 // Holds the game container until a main-scene container, nested in it, takes over.
 class GameContext final : public IGameContext {
 public:
-    explicit GameContext(const std::shared_ptr<Container>& appContainer) : _container(BuildGameContainer(appContainer))
+    explicit GameContext(const std::shared_ptr<Container>& appContainer)
+        : _container(BuildGameContainer(appContainer, AnalyticsComposer::ComposeForGame))
     {
     }
 
@@ -36,7 +41,8 @@ private:
 std::shared_ptr<Container> BuildAppContainer()
 {
     ContainerBuilder builder;
-    // @analytics
+    AnalyticsComposer::Compose(builder);
+    AdsComposer::ComposeBridge(builder);
 
     SaveFileComposer::Compose(builder);
     builder.registerType<Kovo::AppNotificationManager>().singleInstance();
@@ -55,7 +61,12 @@ std::shared_ptr<Container> BuildAppContainer()
 
 AppContext::AppContext() : _container(BuildAppContainer())
 {
-    // @start the analytics and ad services
+    const auto analytics = _container->resolve<UI::IAnalyticsBridge>();
+    const auto ads = _container->resolve<UI::AdBridge>();
+    analytics->Initialise();
+    ads->Initialise(UI::AdBridge::kAllAdTypes);
+    ads->SetAutoCache(true, UI::AdBridge::kAllAdTypes);
+    analytics->LogScreen("MainScreen");
 
     // @start the promo check
 }

@@ -21,6 +21,7 @@
 #include "screens/sections/sections_layer.h"
 #include "screens/top_bar/top_bar.h"
 #include "services/sound/sound_nodes.h"
+#include "services/video/video_button.h"
 
 namespace Zel::Composition {
 
@@ -171,7 +172,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     // @PromoLayer
 
-    // @VideoButton
+    Register<VideoButtonReader>("VideoButtonReader");
 
     // @VideoNotificationLayer
 

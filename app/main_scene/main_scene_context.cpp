@@ -17,6 +17,7 @@
 #include "screens/lists/item_state_tracker.h"
 #include "screens/sections/home_button.h"
 #include "screens/sections/sections_layer_composer.h"
+#include "services/video/video_item_performer.h"
 #include "support/non_lazy.h"
 
 namespace Zel::Composition {
@@ -26,7 +27,7 @@ namespace {
 // The order is that in which the features' eager components are created.
 void ComposeFeatures(ContainerBuilder& builder)
 {
-    // @Video composer
+    VideoComposer::Compose(builder);
 
     // @LevelUp composer
 

@@ -1,6 +1,7 @@
 #include "app/main_scene/state_storage.h"
 
 #include "app/main_scene/state_facade.h"
+#include "services/ads/ads_composer.h"
 
 namespace Zel::Composition {
 
@@ -88,7 +89,7 @@ void StateStorageComposer::Compose(ContainerBuilder& builder, UI::GameLoader& lo
 {
     const auto compilator = std::make_shared<StateCompilator>(builder);
     LoadPermanentState(loader, compilator);
-    // @Ads composer
+    AdsComposer::Compose(builder);
 
     LoadGameState(loader, compilator);
     builder.registerType<UI::StateFacade>().as<UI::IStateFacade>().singleInstance();

@@ -9,7 +9,7 @@ namespace Zel::Engine {
 
 namespace {
 
-constexpr float kPhoneWidthInInches = 2.25f;
+constexpr float kPointsPerInch = 160;
 // Keeps rounding from costing a transition an extra frame.
 constexpr float kTolerance = 1e-4f;
 
@@ -60,7 +60,7 @@ void Director::SetDesignWidth(float points)
 
 float Director::GetDotsPerInch() const
 {
-    return static_cast<float>(_frame.width) / kPhoneWidthInInches;
+    return GetPixelsPerPoint() * kPointsPerInch;
 }
 
 float Director::GetPixelsPerPoint() const

@@ -42,7 +42,7 @@ public:
     PixelSize GetFrameSize() const { return _frame; }
     // For a frame of the same proportions: the visible size stays.
     void ResizeFrame(PixelSize frame) { _frame = frame; }
-    // That of a phone whose screen has the frame's pixels.
+    // As if the frame were a screen with 160 points to the inch, whatever the size of the window.
     float GetDotsPerInch() const;
     // Pixels of a picture to a point.
     float GetContentScale() const { return _contentScale; }

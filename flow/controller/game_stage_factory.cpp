@@ -10,6 +10,7 @@
 #include "screens/home/home_composer.h"
 #include "screens/home/home_stage.h"
 #include "screens/top_bar/top_bar_stage.h"
+#include "services/ads/interstitial.h"
 
 namespace Zel::Composition {
 
@@ -55,7 +56,7 @@ public:
 
     Stage CreateTutorialStage() override { return Get<PendingStage>(); }
 
-    Stage CreateAdsStage() override { return Get<PendingStage>(); }
+    Stage CreateAdsStage() override { return Get<UI::InterstitialGameStage>(); }
 
     DialogStage CreateAppRateStage() override { return Get<PendingStage>(); }
 
@@ -110,7 +111,9 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     // @Tutorial stage
 
-    // @Ads stage
+    builder.registerType<UI::InterstitialGameStage>()
+        .with<UI::IInterstitial, UI::InterstitialTurnController>()
+        .singleInstance();
 
     // @AppRate stage
 

@@ -70,8 +70,6 @@ Engine::Size AdsSceneResizer::GetSizeWithBanner() const
 void AdsSceneResizer::Resize(Engine::Size size)
 {
     if (_root) {
-        // A root sized as a share of its parent would spring back.
-        _root->SetLayoutRule({});
         _root->SetSize(size);
         _root->LayOut();
     }
