@@ -6,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "tests/common/resource_folders.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace Zel::Testing {
@@ -17,7 +18,27 @@ namespace {
 
 constexpr double kPatience = 10;
 constexpr double kSplashSeconds = 5;
+constexpr double kPageSeconds = 0.35;
 constexpr auto kSaveFile = "save";
+
+// The way to a list: a tab of the bottom bar, then perhaps a button of that page.
+struct Route {
+    std::string_view prefix;
+    int tab;
+    std::string_view button;
+};
+
+constexpr Route kRoutes[] = {
+    {"work", 1, "Earnings/SectionButton0"},
+    {"crime", 1, "Earnings/SectionButton1"},
+    {"business", 1, "Earnings/SectionButton2"},
+    {"love", 2},
+    {"respect", 3},
+    {"school", 4},
+    {"story", 0, "Profile/SectionButton0"},
+    {"friend", 0, "Profile/SectionButton1"},
+    {"gadget", 0, "Profile/SectionButton2"},
+};
 
 } // namespace
 
@@ -115,6 +136,47 @@ void GameTest::TapWhenReady(const Drive::Driver::Filter& isWanted, std::string_v
         throw std::runtime_error("nothing to tap at " + std::string(description));
     }
     _game->Tap(*place);
+}
+
+void GameTest::OpenList(std::string_view item)
+{
+    const Route* route = std::ranges::find_if(kRoutes, [&](const Route& each) { return item.starts_with(each.prefix); });
+    if (route == std::end(kRoutes)) {
+        throw std::invalid_argument("no list holds " + std::string(item));
+    }
+    const auto isOfList = [&](const NodeInfo& node) {
+        return node.path.find("/List/" + std::string(route->prefix)) != std::string::npos;
+    };
+    if (!_game->Find(isOfList)) {
+        SelectTab("BottomBar/SectionButton" + std::to_string(route->tab));
+    }
+    if (!_game->Find(isOfList)) {
+        SelectTab(std::string(route->button));
+    }
+}
+
+void GameTest::SelectTab(const std::string& tab)
+{
+    TapWhenReady(tab);
+    _game->Wait(kPageSeconds);
+}
+
+void GameTest::ScrollTo(const std::string& item)
+{
+    constexpr int kNotchesToAnEnd = 30;
+    for (const float notch : {1, -1}) {
+        for (int turns = 0; turns < kNotchesToAnEnd && !_game->Find(item); ++turns) {
+            _game->Wheel(_game->Get("List").GetCenter(), notch);
+            _game->Wait(kPageSeconds);
+        }
+    }
+}
+
+void GameTest::PlayItem(const std::string& item)
+{
+    OpenList(item);
+    ScrollTo(item);
+    TapWhenReady(item + "/Button");
 }
 
 std::string GameTest::TextOf(std::string_view names) const

@@ -35,6 +35,13 @@ protected:
     void TapWhenReady(std::string_view names);
     void TapClick(std::string_view clickName);
 
+    // Taps its way to the list of an item, or of a prefix such as "work", and waits until the page stands still.
+    void OpenList(std::string_view item);
+    // Turns the wheel until the item's entry, which bears its name, is in sight.
+    void ScrollTo(const std::string& item);
+    // Opens the item's list and taps its button. The turn's pipeline has only begun when this returns.
+    void PlayItem(const std::string& item);
+
     std::string TextOf(std::string_view names) const;
 
     void WriteSave(const SavedState& save) const;
@@ -49,6 +56,7 @@ protected:
 
 private:
     void TapWhenReady(const Drive::Driver::Filter& isWanted, std::string_view description);
+    void SelectTab(const std::string& tab);
     void Stop();
 };
 

@@ -1,0 +1,329 @@
+#include "data/settings/game_settings.h"
+#include "engine/platform/files.h"
+#include "engine/widgets/loading_bar.h"
+#include "screens/indicators/number_shortener.h"
+#include "tests/game/game_test.h"
+
+#include <algorithm>
+
+namespace Zel::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+
+// Longer than a quiet turn's pipeline and the cooldown.
+constexpr double kTurnSeconds = 1.5;
+constexpr double kScrollSeconds = 3;
+
+class Lists : public GameTest {
+protected:
+    // A quiet game in which no item is new, so that no badge decides where a list opens.
+    SavedState SeasonedGame(int level = 0)
+    {
+        SavedState save = QuietGame();
+        save.player.level = level;
+        for (const Reader::ItemEntry& row : GetItems()) {
+            save.seenItems.push_back(row.name);
+        }
+        return save;
+    }
+
+    const std::vector<Reader::ItemEntry>& GetItems()
+    {
+        if (!_settings) {
+            Engine::Files::SetResourceRoot(_options.resources);
+            _settings.emplace();
+        }
+        return _settings->items;
+    }
+
+    const Reader::ItemEntry& GetItem(const std::string& name)
+    {
+        return *std::ranges::find(GetItems(), name, &Reader::ItemEntry::name);
+    }
+
+    // An entry's scene is named after its state.
+    std::string StateOf(const std::string& item) const
+    {
+        return _game->Get(item).node->GetChildren().front()->GetName();
+    }
+
+    // The first entry in sight.
+    std::string TopItem() const
+    {
+        for (const Drive::NodeInfo& node : _game->Tree()) {
+            if (node.isInSight && node.className == "ItemNode") {
+                return node.node->GetParent()->GetName();
+            }
+        }
+        return {};
+    }
+
+    void PlayTurn(const std::string& item)
+    {
+        PlayItem(item);
+        _game->Wait(kTurnSeconds);
+    }
+
+    void TurnWheel(float notches)
+    {
+        _game->Wheel(_game->Get("List").GetCenter(), notches);
+        _game->Wait(kScrollSeconds);
+    }
+
+    std::optional<Composition::GameSettings> _settings;
+};
+
+TEST_F(Lists, EveryItemCanBeReachedInItsList)
+{
+    const std::pair<std::string, std::string> lists[] = {
+        {"work", "ЗАРАБОТОК"}, {"crime", "ЗАРАБОТОК"},   {"business", "ЗАРАБОТОК"},
+        {"love", "ЛЮБОВЬ"},    {"respect", "АВТОРИТЕТ"}, {"school", "ШКОЛА"},
+        {"story", "СЮЖЕТ"},    {"friend", "СВЯЗИ"},      {"gadget", "АКСЕССУАРЫ"},
+    };
+    Play(SeasonedGame());
+    std::size_t reached = 0;
+    for (const auto& [prefix, title] : lists) {
+        OpenList(prefix);
+        EXPECT_EQ(TextOf("Header/TitleLabel"), title);
+        EXPECT_EQ(TopItem(), prefix + "1");
+        for (const Reader::ItemEntry& row : GetItems()) {
+            if (row.name.starts_with(prefix)) {
+                if (!_game->Find(row.name)) {
+                    TurnWheel(-4);
+                }
+                reached += _game->Find(row.name).has_value();
+            }
+        }
+    }
+    EXPECT_EQ(reached, GetItems().size());
+}
+
+TEST_F(Lists, ADragThatStartsOnAButtonScrollsAndMakesNoTurn)
+{
+    Play(SeasonedGame());
+    OpenList("work");
+    const Engine::Vec2 button = _game->Get("work1/Button").GetCenter();
+    _game->Drag(button, button - Engine::Vec2{0, 300});
+    _game->Wait(kScrollSeconds);
+
+    EXPECT_NE(TopItem(), "work1");
+    EXPECT_EQ(TextOf("Energy/Label"), "100");
+}
+
+TEST_F(Lists, EachListOpensWhereItWasLeftEvenAfterARelaunch)
+{
+    Play(SeasonedGame());
+    OpenList("love");
+    TurnWheel(-5);
+    const std::string top = TopItem();
+    ASSERT_NE(top, "love1");
+
+    OpenList("school");
+    EXPECT_EQ(TopItem(), "school1");
+    OpenList("love");
+    EXPECT_EQ(TopItem(), top);
+
+    Quit();
+    Play();
+    OpenList("love");
+    EXPECT_EQ(TopItem(), top);
+    TurnWheel(20);
+    TurnWheel(20);
+    EXPECT_EQ(TopItem(), "love1");
+}
+
+TEST_F(Lists, ASavedPositionOutsideTheListOpensItsNearestEnd)
+{
+    SavedState save = SeasonedGame();
+    save.lists = {{"ItemsLayer.Love", -7}, {"ItemsLayer.Friend", std::numeric_limits<int>::max()}};
+    Play(save);
+
+    OpenList("love");
+    EXPECT_EQ(TopItem(), "love1");
+    OpenList("friend");
+    EXPECT_TRUE(_game->Find("friend8"));
+    EXPECT_TRUE(_game->Find("friend5"));
+}
+
+TEST_F(Lists, AListOpensAtItsLastNewItemWhoseBadgeGoesWithTheNextTurn)
+{
+    SavedState save = SeasonedGame(GetItem("love3").level);
+    save.player.rubles = 1000;
+    save.lists = {{"ItemsLayer.Love", 6}};
+    std::erase(save.seenItems, "love1");
+    std::erase(save.seenItems, "love3");
+    Play(save);
+
+    OpenList("love");
+    EXPECT_EQ(TopItem(), "love3");
+    EXPECT_TRUE(_game->Find("love3/Badge"));
+    PlayTurn("love3");
+    EXPECT_FALSE(_game->Find("love3/Badge"));
+}
+
+TEST_F(Lists, ATurnCostsOneEnergyAndCoolsTheWholeListDown)
+{
+    SavedState save = SeasonedGame(GetItem("love3").level);
+    save.player.rubles = 900;
+    Play(save);
+
+    PlayItem("love2");
+    for (const char* button : {"love1/Button", "love2/Button", "love3/Button"}) {
+        EXPECT_FALSE(_game->Get(button).takesTouch) << button;
+        _game->Tap(button);
+    }
+    _game->Wait(kTurnSeconds);
+
+    EXPECT_TRUE(_game->Get("love1/Button").takesTouch);
+    EXPECT_EQ(TextOf("Energy/Label"), "99");
+    EXPECT_EQ(TextOf("CurrencyLabel2/Label"), UI::NumberShortener::Format(900 - GetItem("love2").payment.value));
+    EXPECT_EQ(ReadSave().turn, 1);
+    EXPECT_EQ(ReadSave().energy, 99);
+}
+
+TEST_F(Lists, ATapWhileATurnIsStillShowingCostsNothing)
+{
+    Play(SeasonedGame());
+    PlayItem("love1");
+    OpenList("school"); // a new page, which has no cooldown
+    _game->Tap("school1/Button");
+
+    EXPECT_TRUE(_game->Get("school1/Button").takesTouch);
+    _game->Wait(kTurnSeconds);
+    EXPECT_EQ(TextOf("Energy/Label"), "99");
+    EXPECT_EQ(ReadSave().turn, 1);
+}
+
+TEST_F(Lists, AnItemSoundsOnlyOnTheFirstOfItsTurnsInARow)
+{
+    SavedState save = SeasonedGame(GetItem("love3").level);
+    save.player.rubles = 900;
+    Play(save);
+    OpenList("love");
+
+    std::vector<std::size_t> heard;
+    for (const char* item : {"love1", "love1", "love2", "love1"}) {
+        _audio.effects.clear();
+        PlayTurn(item);
+        std::erase_if(_audio.effects, [](const std::string& path) { return path.ends_with("click.mp3"); });
+        heard.push_back(_audio.effects.size());
+    }
+    EXPECT_THAT(heard, ElementsAre(1, 0, 1, 1));
+}
+
+TEST_F(Lists, EntriesFollowTheMoneyWhileTheirListIsOpen)
+{
+    SavedState save = SeasonedGame(GetItem("love2").level);
+    save.player.rubles = GetItem("love2").payment.value;
+    Play(save);
+    OpenList("love");
+    EXPECT_EQ(StateOf("love2"), "Available");
+    EXPECT_EQ(StateOf("love3"), "Unavailable");
+    EXPECT_EQ(StateOf("love4"), "Locked");
+    const Engine::WeakRef<Engine::Node> unchanged = _game->Get("love1/Available").node;
+
+    PlayTurn("love2");
+    EXPECT_EQ(StateOf("love2"), "Unavailable");
+    EXPECT_TRUE(unchanged);
+}
+
+TEST_F(Lists, ADimmedItemTellsWhatItRequiresEachTimeAndCostsNothing)
+{
+    Play(SeasonedGame());
+    for (int time = 0; time < 2; ++time) {
+        PlayItem("love2");
+        ASSERT_TRUE(WaitFor("RequirementsDialog"));
+        TapWhenReady("RequirementsDialog/CloseButton");
+        ASSERT_TRUE(WaitUntilGone("RequirementsDialog"));
+    }
+    EXPECT_EQ(TextOf("Energy/Label"), "100");
+}
+
+TEST_F(Lists, ABusinessIsEarnedBoughtAndKept)
+{
+    SavedState save = SeasonedGame(GetItem("business1").level);
+    save.businesses.push_back({"friend", 0});
+    save.player.rubles = GetItem("business1").payment.value - 1;
+    Play(save);
+    OpenList("business");
+    EXPECT_EQ(StateOf("business1"), "Unavailable");
+
+    PlayTurn("work1");
+    PlayTurn("business1");
+    EXPECT_EQ(StateOf("business1"), "Activated");
+    EXPECT_TRUE(_game->Find("business1/Plate/Payment"));
+    EXPECT_FALSE(_game->Find("business1/Button"));
+
+    Quit();
+    Play();
+    OpenList("business");
+    EXPECT_EQ(StateOf("business1"), "Activated");
+}
+
+TEST_F(Lists, WhatTheHeroOwnsShowsEvenAboveHisLevel)
+{
+    SavedState save = SeasonedGame();
+    save.businesses.push_back(GetItem("gadget3").business);
+    Play(save);
+    OpenList("gadget");
+
+    EXPECT_EQ(StateOf("gadget1"), "Activated");
+    EXPECT_EQ(StateOf("gadget3"), "Activated");
+    EXPECT_EQ(StateOf("gadget4"), "Locked");
+}
+
+TEST_F(Lists, WithoutEnergyThereIsNoTurnUntilTimeGivesSomeBack)
+{
+    constexpr double kRestoreSeconds = 30;
+    const auto getProgress = [this] {
+        return dynamic_cast<Engine::LoadingBar&>(*_game->Get("EnergyDialog/Bar").node).GetPercent();
+    };
+    SavedState save = SeasonedGame();
+    save.energy = 1;
+    Play(save);
+
+    PlayItem("love1");
+    TapWhenReady("EnergyDialog/Button");
+    ASSERT_TRUE(WaitUntilGone("EnergyDialog"));
+    _game->Wait(kTurnSeconds);
+
+    PlayItem("love1");
+    ASSERT_TRUE(WaitFor("EnergyDialog"));
+    EXPECT_EQ(TextOf("EnergyDialog/Label"), "0");
+    EXPECT_EQ(ReadSave().turn, 1);
+    const float progress = getProgress();
+    _game->Wait(kRestoreSeconds / 10);
+    EXPECT_NEAR(getProgress() - progress, 10, 0.1);
+
+    _game->Away(kRestoreSeconds);
+    _game->RunFrames(2);
+    EXPECT_EQ(TextOf("EnergyDialog/Label"), "1");
+    TapWhenReady("EnergyDialog/CloseButton");
+    PlayTurn("love1");
+    EXPECT_EQ(ReadSave().turn, 2);
+}
+
+//LOOK
+TEST_F(Lists, Look)
+{
+    for (int h : {1024, 1365, 1664}) {
+        _options.size = {768, h};
+        SavedState save = SeasonedGame(5);
+        std::erase(save.seenItems, "work1");
+        save.energy = 1; save.player.rubles = 1700; save.player.pont = 90;
+        save.businesses.push_back({"friend", 1}); save.businesses.push_back({"business", 0});
+        Play(save);
+        auto shot = [&](const char* n) { _game->Shot("/tmp/lists/" + std::string(n) + std::to_string(h) + ".png"); };
+        OpenList("work"); shot("a");
+        OpenList("business"); shot("b");
+        OpenList("story"); shot("c");
+        if (h == 1365) { _game->Tap("BottomBar/SectionButton0"); _game->Wait(1); _game->Tap("BottomBar/SectionButton3"); for (int i=0;i<4;++i) {_game->RunFrames(3); shot(("t"+std::to_string(i)).c_str());} _game->Wait(1); _game->Tap("BottomBar/SectionButton1"); for (int i=4;i<8;++i) {_game->RunFrames(2); shot(("t"+std::to_string(i)).c_str());} _game->Wait(1);}
+        PlayTurn("love1"); _game->Wait(1); shot("d");
+    }
+}
+//END
+} // namespace
+
+} // namespace Zel::Testing
