@@ -203,12 +203,12 @@ TEST_F(Lists, AnItemSoundsOnlyOnTheFirstOfItsTurnsInARow)
     Play(save);
     OpenList("love");
 
-    std::vector<std::size_t> heard;
+    std::vector<long> heard;
     for (const char* item : {"love1", "love1", "love2", "love1"}) {
-        _audio.effects.clear();
+        const auto before = std::ssize(_audio.effects);
         PlayTurn(item);
-        std::erase_if(_audio.effects, [](const std::string& path) { return path.ends_with("click.mp3"); });
-        heard.push_back(_audio.effects.size());
+        heard.push_back(std::count_if(_audio.effects.begin() + before, _audio.effects.end(),
+                                      [](const std::string& path) { return !path.ends_with("click.mp3"); }));
     }
     EXPECT_THAT(heard, ElementsAre(1, 0, 1, 1));
 }
@@ -244,7 +244,7 @@ TEST_F(Lists, ADimmedItemTellsWhatItRequiresEachTimeAndCostsNothing)
 TEST_F(Lists, ABusinessIsEarnedBoughtAndKept)
 {
     SavedState save = SeasonedGame(GetItem("business1").level);
-    save.businesses.push_back({"friend", 0});
+    save.businesses.push_back(GetItem("friend1").business);
     save.player.rubles = GetItem("business1").payment.value - 1;
     Play(save);
     OpenList("business");
@@ -313,7 +313,7 @@ TEST_F(Lists, Look)
         SavedState save = SeasonedGame(5);
         std::erase(save.seenItems, "work1");
         save.energy = 1; save.player.rubles = 1700; save.player.pont = 90;
-        save.businesses.push_back({"friend", 1}); save.businesses.push_back({"business", 0});
+        save.businesses.push_back(GetItem("friend1").business); save.businesses.push_back(GetItem("business1").business);
         Play(save);
         auto shot = [&](const char* n) { _game->Shot("/tmp/lists/" + std::string(n) + std::to_string(h) + ".png"); };
         OpenList("work"); shot("a");
