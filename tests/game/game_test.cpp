@@ -140,7 +140,8 @@ void GameTest::TapWhenReady(const Drive::Driver::Filter& isWanted, std::string_v
 
 void GameTest::OpenList(std::string_view item)
 {
-    const Route* route = std::ranges::find_if(kRoutes, [&](const Route& each) { return item.starts_with(each.prefix); });
+    const Route* route =
+        std::ranges::find_if(kRoutes, [&](const Route& each) { return item.starts_with(each.prefix); });
     if (route == std::end(kRoutes)) {
         throw std::invalid_argument("no list holds " + std::string(item));
     }
