@@ -1,10 +1,20 @@
 #include "app/node_reader_composer.h"
 
+#include "app/debug/restart_button.h"
 #include "app/start/splash_scene.h"
 #include "app/start/start_scene.h"
+#include "dialogs/business_loss/business_loss_panels.h"
+#include "dialogs/daily_bonus/daily_bonus_panel.h"
 #include "dialogs/energy/energy_panel.h"
+#include "dialogs/exchange/convertor_dialog.h"
+#include "dialogs/exchange/convertor_panel.h"
 #include "dialogs/fail/fail_dialog.h"
+#include "dialogs/level_up/level_up_dialog.h"
 #include "dialogs/question/question_dialog.h"
+#include "dialogs/requirements/currency_panel.h"
+#include "dialogs/requirements/requirements_dialog.h"
+#include "dialogs/safe/safe_dialog.h"
+#include "dialogs/safe/safe_panels.h"
 #include "engine/scene_file/reader_registry.h"
 #include "scene/dialog/dialog.h"
 #include "scene/gradient_layer.h"
@@ -62,17 +72,17 @@ void NodeReaderComposer::RegisterAllReaders()
 
     Register<BaseSoundWidgetReader<Engine::CheckBox>>("CheckBoxReader");
 
-    // @CurrencyConvertorPanel
+    RegisterNode<UI::CurrencyConvertorPanel, Logic::ICurrencyConvertor>("CurrencyConvertorPanelReader");
 
     RegisterNode<UI::SectionsLayer, UI::ISectionsLayerDelegate>("SectionsLayerReader");
 
-    // @SafeDialogButton
+    RegisterNode<UI::ControlNode, SafeDialogLauncher>("SafeDialogButtonReader");
 
-    // @CurrencyConvertorButton
+    RegisterNode<UI::ControlNode, CurrencyConvertorDialogLauncher>("CurrencyConvertorButtonReader");
 
-    // @DailyBonusPanel
+    RegisterNode<UI::DailyBonusPanel, UI::IDailyBonusPanelDelegate, UI::DailyBonusItemFactory>("DailyBonusPanelReader");
 
-    // @DailyBonusItem
+    RegisterNode<UI::DailyBonusItem>("DailyBonusItemReader");
 
     RegisterNode<UI::TextBubble>("TextBubbleReader");
 
@@ -97,7 +107,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<UI::ItemNode>("ItemNodeReader");
 
-    // @LevelUpDialog
+    RegisterNode<UI::LevelUpDialog, UI::ILevelUpDialogDelegate>("LevelUpDialogReader");
 
     RegisterNode<UI::ItemsLayer, UI::IItemsLayerDelegate>("ItemsLayerReader");
 
@@ -105,7 +115,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<Kovo::ResizableDialog>("ResizableDialogReader");
 
-    // @TestRestartButton
+    RegisterNode<TestRestartButton, UI::IGameSaver, IGameRestarter>("TestRestartButtonReader");
 
     RegisterNode<UI::IntensityIndicator>("IntensityIndicatorReader");
 
@@ -115,7 +125,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<UI::ValuePeriodParameterIndicator>("ValuePeriodParameterIndicatorReader");
 
-    // @SafePanel
+    RegisterNode<UI::SafePanel, Logic::GameDispatcher, UI::ISafePanelDelegate>("SafePanelReader");
 
     RegisterNode<UI::HomeLayer, UI::IHomeLayerDelegate, UI::IHomeLayerFactory>("HomeLayerReader");
 
@@ -135,11 +145,11 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<UI::EnergyPanel, Logic::EnergyFacade>("EnergyPanelReader");
 
-    // @RequirementsPanel
+    RegisterNode<UI::RequirementsPanel, UI::IRequirementsItemsFactory>("RequirementsPanelReader");
 
-    // @CurrencyItemPanel
+    RegisterNode<UI::CurrencyItemPanel, UI::ParameterInfoLibrary>("CurrencyItemPanelReader");
 
-    // @RequirementsDialog
+    RegisterNode<UI::RequirementsDialog, UI::IRequirementsDialogDelegate>("RequirementsDialogReader");
 
     RegisterNode<UI::NotificationBadge, Logic::NotificationCenter>("NotificationBadgeReader");
 
@@ -148,11 +158,12 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<UI::LoadLayer>("LoadLayerReader");
 
-    // @SafeCapacityPanel
+    RegisterNode<UI::SafeCapacityPanel, Logic::Safe, Logic::GameDispatcher>("SafeCapacityPanelReader");
 
-    // @BusinessLossAlertPanel
+    RegisterNode<UI::BusinessLossAlertPanel, UI::BusinessLossAlertDelegate, UI::CurrencyPanelFactory>(
+        "BusinessLossAlertPanelReader");
 
-    // @BusinessLossPanel
+    RegisterNode<UI::BusinessLossPanel, UI::IBusinessLossPanelDelegate>("BusinessLossPanelReader");
 
     // @TutorialNotificationDialog
 

@@ -35,9 +35,6 @@ const std::vector<CurrencyRateRange> kRateRanges = {
     {{{Dollars, 1}, {Dollars, 1}}, {{Rubles, 60}, {Rubles, 70}}},
 };
 
-const std::vector<Parameter> kDailyRewards = {{Pont, 10},  {Pont, 20},  {Pont, 40},  {Pont, 100},
-                                              {Pont, 250}, {Pont, 700}, {Pont, 2000}};
-
 // The screens count levels from 1, so one more must still fit.
 int MakeLevelSound(int level)
 {
@@ -62,6 +59,11 @@ std::vector<Business> MakeSound(std::vector<Business> businesses)
 }
 
 } // namespace
+
+std::vector<Parameter> GetDailyRewards()
+{
+    return {{Pont, 10}, {Pont, 20}, {Pont, 40}, {Pont, 100}, {Pont, 250}, {Pont, 700}, {Pont, 2000}};
+}
 
 GameCompilator::GameCompilator(std::shared_ptr<GameSettings> settings, ContainerBuilder& builder)
     : _settings(std::move(settings)), _builder(builder)
@@ -151,7 +153,7 @@ void GameCompilator::SetSafeCapacity(double capacity)
 void GameCompilator::SetDailyBonus(int currentDay, std::vector<int> activeDays)
 {
     const auto make = [currentDay, activeDays = std::move(activeDays)](Container& game) {
-        return std::make_shared<DailyBonusManager>(game.resolve<IParameterComponent>(), kDailyRewards, currentDay,
+        return std::make_shared<DailyBonusManager>(game.resolve<IParameterComponent>(), GetDailyRewards(), currentDay,
                                                    activeDays);
     };
     _builder.registerInstanceFactory(make).singleInstance();

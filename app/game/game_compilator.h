@@ -12,6 +12,9 @@ namespace Zel::Composition {
 
 class GameSettings;
 
+// The bonus for each day of a streak.
+std::vector<Logic::Parameter> GetDailyRewards();
+
 // Turns each value of a saved or new game into the registration of the component that holds it.
 class GameCompilator final : public Logic::IGameCompilator {
 public:

@@ -3,8 +3,11 @@
 #include "app/main_scene/state_storage.h"
 #include "app/vital_scene.h"
 #include "data/save/game_saver.h"
+#include "dialogs/business_loss/business_loss_dialogs.h"
+#include "dialogs/daily_bonus/daily_bonus_dialog.h"
 #include "dialogs/fail/alert_dialog.h"
 #include "dialogs/fail/fail_dialog.h"
+#include "dialogs/level_up/level_up_dialog.h"
 #include "dialogs/pets/pets_dialog.h"
 #include "dialogs/question/event_stage.h"
 #include "engine/nodes/color_layer.h"
@@ -29,7 +32,7 @@ void ComposeFeatures(ContainerBuilder& builder)
 {
     VideoComposer::Compose(builder);
 
-    // @LevelUp composer
+    LevelUpComposer::Compose(builder);
 
     GameSaverComposer::Compose(builder);
 
@@ -53,9 +56,9 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     GameControllerComposer::Compose(builder);
 
-    // @DailyBonusPanel composer
+    DailyBonusPanelComposer::Compose(builder);
 
-    // @BusinessLossDialog composer
+    BusinessLossDialogComposer::Compose(builder);
 
     EventsNotificationComposer::Compose(builder);
 

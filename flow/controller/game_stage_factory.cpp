@@ -1,8 +1,11 @@
 #include "flow/controller/game_stage_factory.h"
 
+#include "dialogs/business_loss/business_loss_stages.h"
+#include "dialogs/daily_bonus/daily_bonus_dialog.h"
 #include "dialogs/energy/energy_dialog.h"
 #include "dialogs/fail/alert_dialog.h"
 #include "dialogs/fail/fail_dialog.h"
+#include "dialogs/level_up/level_up_stage.h"
 #include "dialogs/pets/pets_dialog.h"
 #include "dialogs/question/event_stage.h"
 #include "flow/stages/tail_stages.h"
@@ -48,7 +51,7 @@ public:
 
     Stage CreateHomeStage() override { return Get<UI::HomeGameStage>(); }
 
-    DialogStage CreateLevelUpStage() override { return Get<PendingStage>(); }
+    DialogStage CreateLevelUpStage() override { return Get<UI::LevelUpGameStage>(); }
 
     Stage CreateDispatcherStage() override { return Get<UI::DispatcherGameStage>(); }
 
@@ -62,17 +65,17 @@ public:
 
     DialogStage CreateFailAlertStage() override { return Get<UI::FailAlertGameStage>(); }
 
-    DialogStage CreateBusinessLossAlertStage() override { return Get<PendingStage>(); }
+    DialogStage CreateBusinessLossAlertStage() override { return Get<UI::BusinessLossAlertGameStage>(); }
 
     DialogStage CreateEnergyAlertStage() override { return Get<UI::EnergyAlertGameStage>(); }
 
     DialogStage CreateFailStage() override { return Get<UI::FailGameStage>(); }
 
-    DialogStage CreateBusinessLossStage() override { return Get<PendingStage>(); }
+    DialogStage CreateBusinessLossStage() override { return Get<UI::BusinessLossGameStage>(); }
 
     DialogStage CreateEventStage() override { return Get<UI::EventGameStage>(); }
 
-    DialogStage CreateDailyBonusStage() override { return Get<PendingStage>(); }
+    DialogStage CreateDailyBonusStage() override { return Get<UI::DailyBonusGameStage>(); }
 
     DialogStage CreatePetsStage() override { return Get<UI::PetsGameStage>(); }
 
@@ -103,7 +106,7 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     HomeComposer::ComposeStage(builder);
 
-    // @LevelUp stage
+    builder.registerType<UI::LevelUpGameStage>().singleInstance();
 
     builder.registerType<UI::DispatcherGameStage>().singleInstance();
 
@@ -119,17 +122,17 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     builder.registerType<UI::FailAlertGameStage>().singleInstance();
 
-    // @BusinessLossAlert stage
+    builder.registerType<UI::BusinessLossAlertGameStage>().singleInstance();
 
     builder.registerType<UI::EnergyAlertGameStage>().singleInstance();
 
     builder.registerType<UI::FailGameStage>().singleInstance();
 
-    // @BusinessLoss stage
+    builder.registerType<UI::BusinessLossGameStage>().singleInstance();
 
     builder.registerType<UI::EventGameStage>().singleInstance();
 
-    // @DailyBonus stage
+    builder.registerType<UI::DailyBonusGameStage>().singleInstance();
 
     builder.registerType<UI::PetsGameStage>().singleInstance();
 

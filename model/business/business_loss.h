@@ -63,6 +63,8 @@ public:
     BusinessLossResolver(std::shared_ptr<BusinessRestoreBonusManager> bonus, std::shared_ptr<BusinessLossQueue> queue,
                          std::shared_ptr<IBusinessManager> businesses);
 
+    const std::vector<Business>& GetLostBusiness() const { return _queue->GetBusinesses(); }
+
     // Empties the queue. Restored businesses stay owned and earn the restore bonus; otherwise they are removed.
     void Resolve(bool restore);
     void RemoveBusiness(const std::vector<Business>& businesses);

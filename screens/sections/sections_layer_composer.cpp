@@ -1,6 +1,8 @@
 #include "screens/sections/sections_layer_composer.h"
 
 #include "dialogs/energy/energy_dialog.h"
+#include "dialogs/exchange/convertor_dialog.h"
+#include "dialogs/safe/safe_dialog.h"
 #include "scene/containers/nested_scene.h"
 #include "scene/containers/node_context.h"
 #include "scene/timelines.h"
@@ -65,12 +67,12 @@ void ComposeProfilePage(ContainerBuilder& builder)
 {
     builder.registerType<ProfileLayerDelegate>().as<UI::IProfileLayerDelegate>().singleInstance();
 
-    // @SafePanel composer
+    SafePanelComposer::Compose(builder);
 }
 
 void ComposeEarningsPage(ContainerBuilder& builder)
 {
-    // @CurrencyConvertor composer
+    CurrencyConvertorComposer::Compose(builder);
 
     builder
         .registerInstanceFactory([](Container& context) {
@@ -93,7 +95,7 @@ void ComposeEarningsPage(ContainerBuilder& builder)
 
 void ComposeListPage(ContainerBuilder& builder, int list)
 {
-    // @CurrencyConvertor composer
+    CurrencyConvertorComposer::Compose(builder);
 
     ListLayerComposer::Compose(builder, list);
     EnergyDialogComposer::Compose(builder);

@@ -228,7 +228,7 @@ TEST_F(Lists, EntriesFollowTheMoneyWhileTheirListIsOpen)
     EXPECT_TRUE(unchanged);
 }
 
-TEST_F(Lists, DISABLED_ADimmedItemTellsWhatItRequiresEachTimeAndCostsNothing)
+TEST_F(Lists, ADimmedItemTellsWhatItRequiresEachTimeAndCostsNothing)
 {
     Play(SeasonedGame());
     for (int time = 0; time < 2; ++time) {
