@@ -62,7 +62,8 @@ protected:
     {
         auto save = QuietGame();
         constexpr int kLongestList = 15;
-        for (const auto* list : {"work", "crime", "business", "love", "respect", "school", "story", "friend", "gadget"}) {
+        for (const auto* list :
+             {"work", "crime", "business", "love", "respect", "school", "story", "friend", "gadget"}) {
             for (int number = 1; number <= kLongestList; ++number) {
                 save.seenItems.push_back(list + std::to_string(number));
             }
@@ -79,9 +80,9 @@ TEST_F(MainScene, EveryTabAndProfileButtonOpensItsListAndTheHomeTabLeadsBack)
         const char* title;
         const char* item;
     } cases[] = {
-        {"BottomBar", 1, "ЗАРАБОТОК", "work1"}, {"BottomBar", 2, "ЛЮБОВЬ", "love1"},
+        {"BottomBar", 1, "ЗАРАБОТОК", "work1"},    {"BottomBar", 2, "ЛЮБОВЬ", "love1"},
         {"BottomBar", 3, "АВТОРИТЕТ", "respect1"}, {"BottomBar", 4, "ШКОЛА", "school1"},
-        {"Profile", 0, "СЮЖЕТ", "story1"}, {"Profile", 1, "СВЯЗИ", "friend1"},
+        {"Profile", 0, "СЮЖЕТ", "story1"},         {"Profile", 1, "СВЯЗИ", "friend1"},
         {"Profile", 2, "АКСЕССУАРЫ", "gadget1"},
     };
     Play(SeenGame());
@@ -263,10 +264,10 @@ TEST_F(MainScene, AStoryBeyondTheRoomsShowsTheNearestOne)
     EXPECT_EQ(describeRoom(15), last);
 }
 
-TEST_F(MainScene, TheRoomAndThePageFollowTheSizeOfTheScene)
+TEST_F(MainScene, AtAnyHeightTheRoomFillsThePageAndNoButtonHidesAGadget)
 {
     Play(SeenGame());
-    for (const float height : {934.f, 1664.f}) {
+    for (const float height : {934.f, 1160.f, 1664.f}) {
         Root()->SetSize({768, height});
         const Engine::Rect page = Root()->GetPage()->GetWorldBounds();
         EXPECT_EQ(page.Top(), Find("TopBar")->GetWorldBounds().Bottom());
@@ -275,6 +276,13 @@ TEST_F(MainScene, TheRoomAndThePageFollowTheSizeOfTheScene)
         const Engine::Rect room = Find("HomeLayer")->GetChildren().front()->GetWorldBounds();
         EXPECT_TRUE(room.Contains(page.origin + Engine::Vec2{1, 1}) && room.Contains({767, page.Top() - 1})) << height;
         EXPECT_LT(room.Top(), height);
+
+        for (const char* gadget : {"Palm", "Scooter", "Robot", "Fountain"}) {
+            const Engine::Vec2 foot = Find(gadget)->GetParent()->ToWorld(Find(gadget)->GetPosition());
+            EXPECT_TRUE(page.Contains(foot)) << gadget << " at " << height;
+            EXPECT_THAT(Buttons("Profile", [&](Engine::Node& button) { return button.Contains(foot); }), IsEmpty())
+                << gadget << " at " << height;
+        }
     }
 }
 

@@ -82,7 +82,8 @@ TEST_F(TopBarTest, AGainShowsFirstBehindAndALossFirstInFront)
         double to;
         const char* leader;
         const char* follower;
-    } cases[] = {{80, "ParameterBar1/BackBar", "ParameterBar1/Bar"}, {20, "ParameterBar1/Bar", "ParameterBar1/BackBar"}};
+    } cases[] = {{80, "ParameterBar1/BackBar", "ParameterBar1/Bar"},
+                 {20, "ParameterBar1/Bar", "ParameterBar1/BackBar"}};
     for (const auto& [to, leader, follower] : cases) {
         bar.Set({100, 200});
         EXPECT_FLOAT_EQ(bar.Animate({to, 100}), 0.855f);
