@@ -16,6 +16,7 @@
 #include "services/ads/ads_composer.h"
 #include "services/analytics/analytics_bridge.h"
 #include "services/analytics/analytics_composer.h"
+#include "services/promo/promo.h"
 
 namespace Zel::Composition {
 
@@ -53,7 +54,7 @@ std::shared_ptr<Container> BuildAppContainer()
     BusinessInfoComposer::Compose(builder);
     EventInfoComposer::Compose(builder);
     ItemInfoComposer::Compose(builder);
-    // @Promo composer
+    PromoComposer::Compose(builder);
     return builder.build();
 }
 
@@ -68,7 +69,7 @@ AppContext::AppContext() : _container(BuildAppContainer())
     ads->SetAutoCache(true, UI::AdBridge::kAllAdTypes);
     analytics->LogScreen("MainScreen");
 
-    // @start the promo check
+    PromoComposer::Finish(*_container);
 }
 
 std::shared_ptr<IGameContext> AppContext::CreateGameContext()

@@ -32,6 +32,10 @@
 #include "screens/top_bar/top_bar.h"
 #include "services/sound/sound_nodes.h"
 #include "services/video/video_button.h"
+#include "flow/tutorial/tutorial_dialogs.h"
+#include "services/promo/promo.h"
+#include "services/rating/rate_dialog.h"
+#include "services/settings/settings_dialog.h"
 
 namespace Zel::Composition {
 
@@ -165,23 +169,23 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<UI::BusinessLossPanel, UI::IBusinessLossPanelDelegate>("BusinessLossPanelReader");
 
-    // @TutorialNotificationDialog
+    RegisterNode<UI::TutorialNotificationDialog, UI::TutorialNotification>("TutorialNotificationDialogReader");
 
-    // @TutorialControlDialog
+    RegisterNode<UI::TutorialControlDialog, UI::TutorialControlInfo, UI::SoundManager>("TutorialControlDialogReader");
 
     RegisterNode<UI::StartSceneLayer>("StartSceneLayerReader");
 
-    // @SettingsPanel
+    RegisterNode<UI::SettingsPanel, UI::SoundManager>("SettingsPanelReader");
 
-    // @SettingsButton
+    RegisterNode<UI::ControlNode, SettingsDialogLauncher>("SettingsButtonReader");
 
     RegisterNode<UI::CharacterNotificationLayer, UI::SoundManager>("CharacterNotificationLayerReader");
 
-    // @RateDialog
+    RegisterNode<UI::RateDialog, UI::RateDialogStep>("RateDialogReader");
 
     RegisterNode<UI::SplashSceneLayer>("SplashSceneLayerReader");
 
-    // @PromoLayer
+    RegisterNode<UI::PromoLayer, UI::PromoInfo>("PromoLayerReader");
 
     Register<VideoButtonReader>("VideoButtonReader");
 

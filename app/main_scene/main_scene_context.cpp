@@ -22,6 +22,8 @@
 #include "screens/sections/sections_layer_composer.h"
 #include "services/video/video_item_performer.h"
 #include "support/non_lazy.h"
+#include "services/settings/settings_dialog.h"
+#include "services/watch_reward/watch_reward.h"
 
 namespace Zel::Composition {
 
@@ -42,7 +44,7 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     ItemLockerComposer::Compose(builder);
 
-    // @WatchReward composer
+    WatchRewardComposer::Compose(builder);
 
     NodeFactoryComposer::Compose(builder);
 
@@ -52,7 +54,7 @@ void ComposeFeatures(ContainerBuilder& builder)
 
     SectionsLayerComposer::Compose(builder);
 
-    // @SettingsDialog composer
+    SettingsDialogComposer::Compose(builder);
 
     GameControllerComposer::Compose(builder);
 

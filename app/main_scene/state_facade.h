@@ -4,6 +4,8 @@
 #include "model/notifications/items_notificator.h"
 #include "screens/layer_state.h"
 #include "services/sound/sound_manager.h"
+#include "flow/tutorial/tutorial_manager.h"
+#include "services/rating/app_rate_manager.h"
 
 namespace Zel::UI {
 
@@ -11,26 +13,28 @@ namespace Zel::UI {
 class StateFacade final : public IStateFacade {
 public:
     StateFacade(std::shared_ptr<Logic::ItemsChecker> checker, std::shared_ptr<SectionsLayerState> sections,
-                std::shared_ptr<ItemsLayerState> lists, std::shared_ptr<SoundManager> sound)
+                std::shared_ptr<ItemsLayerState> lists, std::shared_ptr<TutorialManager> tutorial, std::shared_ptr<SoundManager> sound, std::shared_ptr<AppRateManager> rating)
         : _checker(std::move(checker)),
           _sections(std::move(sections)),
           _lists(std::move(lists)),
-          _sound(std::move(sound))
+          _tutorial(std::move(tutorial)), _sound(std::move(sound)), _rating(std::move(rating))
     {
     }
 
     LayerPositions GetSectionsLayersState() const override { return _sections->GetEntries(); }
     LayerPositions GetItemsLayersState() const override { return _lists->GetEntries(); }
     std::vector<std::string> GetCheckedItemsState() const override { return _checker->GetAllCheckedItems(); }
-    std::vector<std::string> GetFinishedTutorialStages() const override { return {}; } // @TutorialManager
+    std::vector<std::string> GetFinishedTutorialStages() const override { return _tutorial->GetFinishedSequences(); }
     SoundMusicSwitches GetSoundMusicStage() const override { return {_sound->IsSoundOn(), _sound->IsMusicOn()}; }
-    bool GetWasRated() const override { return false; } // @AppRateManager
+    bool GetWasRated() const override { return _rating->IsAnswered(); }
 
 private:
     std::shared_ptr<Logic::ItemsChecker> _checker;
     std::shared_ptr<SectionsLayerState> _sections;
     std::shared_ptr<ItemsLayerState> _lists;
+    std::shared_ptr<TutorialManager> _tutorial;
     std::shared_ptr<SoundManager> _sound;
+    std::shared_ptr<AppRateManager> _rating;
 };
 
 } // namespace Zel::UI

@@ -2,6 +2,8 @@
 
 #include "app/main_scene/state_facade.h"
 #include "services/ads/ads_composer.h"
+#include "flow/tutorial/tutorial_composer.h"
+#include "services/rating/rate_dialog.h"
 
 namespace Zel::Composition {
 
@@ -54,14 +56,14 @@ public:
         _builder.registerInstance(std::make_shared<Logic::ItemsChecker>(itemNames));
     }
 
-    void SetFinishedTutorialStages(Names /*sequenceNames*/) override
+    void SetFinishedTutorialStages(Names sequenceNames) override
     {
-        // @Tutorial composer
+        TutorialComposer::Compose(_builder, std::move(sequenceNames));
     }
 
-    void SetWasRated(bool /*wasRated*/) override
+    void SetWasRated(bool wasRated) override
     {
-        // @RateDialog composer
+        RateDialogComposer::Compose(_builder, wasRated);
     }
 };
 

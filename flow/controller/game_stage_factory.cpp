@@ -14,6 +14,9 @@
 #include "screens/home/home_stage.h"
 #include "screens/top_bar/top_bar_stage.h"
 #include "services/ads/interstitial.h"
+#include "flow/tutorial/tutorial_manager.h"
+#include "services/rating/rate_dialog.h"
+#include "services/watch_reward/watch_reward.h"
 
 namespace Zel::Composition {
 
@@ -57,11 +60,11 @@ public:
 
     Stage CreateSaveStage() override { return Get<UI::SaveGameStage>(); }
 
-    Stage CreateTutorialStage() override { return Get<PendingStage>(); }
+    Stage CreateTutorialStage() override { return Get<UI::TutorialGameStage>(); }
 
     Stage CreateAdsStage() override { return Get<UI::InterstitialGameStage>(); }
 
-    DialogStage CreateAppRateStage() override { return Get<PendingStage>(); }
+    DialogStage CreateAppRateStage() override { return Get<UI::AppRateStage>(); }
 
     DialogStage CreateFailAlertStage() override { return Get<UI::FailAlertGameStage>(); }
 
@@ -79,7 +82,7 @@ public:
 
     DialogStage CreatePetsStage() override { return Get<UI::PetsGameStage>(); }
 
-    DialogStage CreateWatchRewardStage() override { return Get<PendingStage>(); }
+    DialogStage CreateWatchRewardStage() override { return Get<UI::WatchRewardStage>(); }
 
     DialogStage CreateVideoBonusStage() override { return Get<PendingStage>(); }
 
@@ -112,13 +115,13 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     builder.registerType<UI::SaveGameStage>().singleInstance();
 
-    // @Tutorial stage
+    builder.registerType<UI::TutorialGameStage>().singleInstance();
 
     builder.registerType<UI::InterstitialGameStage>()
         .with<UI::IInterstitial, UI::InterstitialTurnController>()
         .singleInstance();
 
-    // @AppRate stage
+    builder.registerType<UI::AppRateStage>().singleInstance();
 
     builder.registerType<UI::FailAlertGameStage>().singleInstance();
 
@@ -136,7 +139,7 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     builder.registerType<UI::PetsGameStage>().singleInstance();
 
-    // @WatchReward stage
+    builder.registerType<UI::WatchRewardStage>().singleInstance();
 
     // @VideoBonus stage
 

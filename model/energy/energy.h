@@ -44,6 +44,7 @@ public:
     double GetRestoreCompletion() const;
     // When the next unit comes back; 0 when nothing is being restored.
     double GetRestoreTime() const;
+    double GetPeriod() const { return _period; }
 
 private:
     void UpdateTimer(double fireTime);

@@ -2,6 +2,7 @@
 
 #include "scene/node_lookup.h"
 #include "scene/timelines.h"
+#include "engine/app/director.h"
 
 #include <limits>
 
@@ -35,6 +36,8 @@ void Dialog::Hide()
 {
     if (auto* timeline = GetActionTimeline(this)) {
         SetShielded(true);
+        // A press that is already on a button would still click it, and the click could cut the exit short.
+        Engine::Director::Get().CancelTouch();
         HideAnimationWillStart(GetAnimationDuration(timeline, kExit));
         PlayAnimation(this, kExit);
     }
