@@ -133,7 +133,10 @@ void ComposeLauncher(ContainerBuilder& builder)
             return std::make_shared<UI::TutorialSequenceLauncherBlockDecorator>(
                 context.resolve<UI::TutorialSequenceLauncher>(), context.resolve<NodeRepresentation>()->root);
         })
+        .singleInstance();
+    builder.registerType<UI::TutorialSequenceLauncherAnalyticsDecorator>()
         .as<UI::ITutorialSequenceLauncher>()
+        .with<UI::ITutorialSequenceLauncher, UI::TutorialSequenceLauncherBlockDecorator>()
         .singleInstance();
 }
 

@@ -58,4 +58,18 @@ void TutorialSequenceLauncherBlockDecorator::Start(TutorialSequence* sequence, C
     });
 }
 
+TutorialSequenceLauncherAnalyticsDecorator::TutorialSequenceLauncherAnalyticsDecorator(
+    std::shared_ptr<ITutorialSequenceLauncher> inner, std::shared_ptr<IAnalytics> analytics)
+    : _inner(std::move(inner)), _analytics(std::move(analytics))
+{
+}
+
+void TutorialSequenceLauncherAnalyticsDecorator::Start(TutorialSequence* sequence, Completion completion)
+{
+    _inner->Start(sequence, [analytics = _analytics, name = sequence->GetName(), completion = std::move(completion)] {
+        analytics->TutorialSequenceFinished(name);
+        Engine::Notify(completion);
+    });
+}
+
 } // namespace Zel::UI

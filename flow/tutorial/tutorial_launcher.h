@@ -2,6 +2,7 @@
 
 #include "flow/tutorial/tutorial_sequence.h"
 #include "scene/scheduler.h"
+#include "services/analytics/analytics.h"
 
 #include <functional>
 
@@ -46,6 +47,20 @@ public:
 private:
     std::shared_ptr<TutorialSequenceLauncher> _inner;
     Engine::WeakRef<Engine::Node> _root;
+};
+
+// Reports every sequence that runs to its end.
+class TutorialSequenceLauncherAnalyticsDecorator final : public ITutorialSequenceLauncher {
+public:
+    TutorialSequenceLauncherAnalyticsDecorator(std::shared_ptr<ITutorialSequenceLauncher> inner,
+                                               std::shared_ptr<IAnalytics> analytics);
+
+    void Start(TutorialSequence* sequence, Completion completion) override;
+    bool IsDone() const override { return _inner->IsDone(); }
+
+private:
+    std::shared_ptr<ITutorialSequenceLauncher> _inner;
+    std::shared_ptr<IAnalytics> _analytics;
 };
 
 } // namespace Zel::UI
