@@ -16,6 +16,7 @@
 #include "dialogs/safe/safe_dialog.h"
 #include "dialogs/safe/safe_panels.h"
 #include "engine/scene_file/reader_registry.h"
+#include "flow/tutorial/tutorial_dialogs.h"
 #include "scene/dialog/dialog.h"
 #include "scene/gradient_layer.h"
 #include "scene/load_layer.h"
@@ -30,12 +31,11 @@
 #include "screens/sections/profile_layer.h"
 #include "screens/sections/sections_layer.h"
 #include "screens/top_bar/top_bar.h"
-#include "services/sound/sound_nodes.h"
-#include "services/video/video_button.h"
-#include "flow/tutorial/tutorial_dialogs.h"
 #include "services/promo/promo.h"
 #include "services/rating/rate_dialog.h"
 #include "services/settings/settings_dialog.h"
+#include "services/sound/sound_nodes.h"
+#include "services/video/video_button.h"
 
 namespace Zel::Composition {
 

@@ -20,10 +20,10 @@
 #include "screens/lists/item_state_tracker.h"
 #include "screens/sections/home_button.h"
 #include "screens/sections/sections_layer_composer.h"
-#include "services/video/video_item_performer.h"
-#include "support/non_lazy.h"
 #include "services/settings/settings_dialog.h"
+#include "services/video/video_item_performer.h"
 #include "services/watch_reward/watch_reward.h"
+#include "support/non_lazy.h"
 
 namespace Zel::Composition {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/save/interface_state.h"
+#include "flow/tutorial/tutorial_manager.h"
 #include "model/notifications/items_notificator.h"
 #include "screens/layer_state.h"
-#include "services/sound/sound_manager.h"
-#include "flow/tutorial/tutorial_manager.h"
 #include "services/rating/app_rate_manager.h"
+#include "services/sound/sound_manager.h"
 
 namespace Zel::UI {
 
@@ -13,11 +13,14 @@ namespace Zel::UI {
 class StateFacade final : public IStateFacade {
 public:
     StateFacade(std::shared_ptr<Logic::ItemsChecker> checker, std::shared_ptr<SectionsLayerState> sections,
-                std::shared_ptr<ItemsLayerState> lists, std::shared_ptr<TutorialManager> tutorial, std::shared_ptr<SoundManager> sound, std::shared_ptr<AppRateManager> rating)
+                std::shared_ptr<ItemsLayerState> lists, std::shared_ptr<TutorialManager> tutorial,
+                std::shared_ptr<SoundManager> sound, std::shared_ptr<AppRateManager> rating)
         : _checker(std::move(checker)),
           _sections(std::move(sections)),
           _lists(std::move(lists)),
-          _tutorial(std::move(tutorial)), _sound(std::move(sound)), _rating(std::move(rating))
+          _tutorial(std::move(tutorial)),
+          _sound(std::move(sound)),
+          _rating(std::move(rating))
     {
     }
 

@@ -1,8 +1,8 @@
 #include "app/main_scene/state_storage.h"
 
 #include "app/main_scene/state_facade.h"
-#include "services/ads/ads_composer.h"
 #include "flow/tutorial/tutorial_composer.h"
+#include "services/ads/ads_composer.h"
 #include "services/rating/rate_dialog.h"
 
 namespace Zel::Composition {
@@ -61,10 +61,7 @@ public:
         TutorialComposer::Compose(_builder, std::move(sequenceNames));
     }
 
-    void SetWasRated(bool wasRated) override
-    {
-        RateDialogComposer::Compose(_builder, wasRated);
-    }
+    void SetWasRated(bool wasRated) override { RateDialogComposer::Compose(_builder, wasRated); }
 };
 
 void LoadPermanentState(UI::GameLoader& loader, const std::shared_ptr<UI::IStateCompilator>& compilator)

@@ -9,12 +9,12 @@
 #include "dialogs/pets/pets_dialog.h"
 #include "dialogs/question/event_stage.h"
 #include "flow/stages/tail_stages.h"
+#include "flow/tutorial/tutorial_manager.h"
 #include "scene/containers/node_context.h"
 #include "screens/home/home_composer.h"
 #include "screens/home/home_stage.h"
 #include "screens/top_bar/top_bar_stage.h"
 #include "services/ads/interstitial.h"
-#include "flow/tutorial/tutorial_manager.h"
 #include "services/rating/rate_dialog.h"
 #include "services/watch_reward/watch_reward.h"
 

@@ -73,6 +73,7 @@ void TutorialControlDialog::OnLoad()
     block->SetAction([this](Engine::Widget*) { Activate(); });
     AddChild(block);
 
+    _ring = GetChildByName("Ring");
     _arrow = GetChildByName("Arrow");
     if (_arrow) {
         _arrow->SetZOrder(kArrowOrder);
@@ -107,9 +108,16 @@ bool TutorialControlDialog::IsControlInReach() const
 
 void TutorialControlDialog::SetArrow()
 {
-    if (_arrow && _info->control) {
-        const Engine::Rect bounds = _info->control->GetWorldBounds();
-        _arrow->SetPosition(ToLocal({bounds.Center().x, bounds.Top() + kArrowGap}));
+    if (!_info->control) {
+        return;
+    }
+    const Engine::Rect bounds = GetWorldTransform().Inverse().Bounds(_info->control->GetWorldBounds());
+    if (_arrow) {
+        _arrow->SetPosition({bounds.Center().x, bounds.Top() + kArrowGap});
+    }
+    if (_ring) {
+        _ring->SetPosition(bounds.origin);
+        _ring->SetSize(bounds.size);
     }
 }
 

@@ -40,8 +40,8 @@ private:
     std::size_t _index = 0;
 };
 
-// Lights up one control, points at it with its "Arrow" and takes no tap but on it. It closes by itself should the
-// control get out of reach.
+// Lights up one control, points at it with its "Arrow" and "Ring", and takes no tap but on it. It closes by itself
+// should the control get out of reach.
 class TutorialControlDialog final : public Kovo::Dialog {
 public:
     TutorialControlDialog(std::shared_ptr<TutorialControlInfo> info, std::shared_ptr<SoundManager> sounds);
@@ -60,6 +60,7 @@ private:
     std::shared_ptr<SoundManager> _sounds;
     std::shared_ptr<TutorialControlInfo> _info;
     Engine::RefPtr<Engine::Node> _arrow;
+    Engine::RefPtr<Engine::Node> _ring;
 };
 
 } // namespace Zel::UI

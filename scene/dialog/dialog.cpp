@@ -1,8 +1,8 @@
 #include "scene/dialog/dialog.h"
 
+#include "engine/app/director.h"
 #include "scene/node_lookup.h"
 #include "scene/timelines.h"
-#include "engine/app/director.h"
 
 #include <limits>
 

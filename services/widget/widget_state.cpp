@@ -54,8 +54,8 @@ void WidgetComposer::Compose(ContainerBuilder& builder, const UI::WidgetGameStat
     builder.registerType<Time>().as<ITime>().singleInstance();
 
     // Days are only counted here: there is no hero to take a reward.
-    builder.registerInstance(
-        std::make_shared<DailyBonusManager>(nullptr, std::vector<Parameter>{}, state.dailyBonusDay, std::vector<int>{}));
+    builder.registerInstance(std::make_shared<DailyBonusManager>(nullptr, std::vector<Parameter>{}, state.dailyBonusDay,
+                                                                 std::vector<int>{}));
     builder
         .registerInstanceFactory([state](Container& clocks) {
             return std::make_shared<DailyBonusTimer>(clocks.resolve<DailyBonusManager>(),

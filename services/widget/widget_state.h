@@ -29,8 +29,8 @@ public:
 // Reads the clocks of a running game.
 class WidgetGameFacade final : public IWidgetGameFacade {
 public:
-    WidgetGameFacade(std::shared_ptr<Logic::DailyBonusManager> bonus, std::shared_ptr<Logic::DailyBonusTimer> bonusTimer,
-                     std::shared_ptr<Logic::EnergyFacade> energy);
+    WidgetGameFacade(std::shared_ptr<Logic::DailyBonusManager> bonus,
+                     std::shared_ptr<Logic::DailyBonusTimer> bonusTimer, std::shared_ptr<Logic::EnergyFacade> energy);
 
     WidgetGameState GetState() const override;
 
