@@ -5,8 +5,8 @@
 #include "data/storage/binary_layout.h"
 #include "engine/platform/files.h"
 #include "tests/common/resource_folders.h"
+#include "tools/bot/routes.h"
 
-#include <algorithm>
 #include <sstream>
 
 namespace Zel::Testing {
@@ -20,25 +20,6 @@ constexpr double kPatience = 10;
 constexpr double kSplashSeconds = 5;
 constexpr double kPageSeconds = 0.35;
 constexpr auto kSaveFile = "save";
-
-// The way to a list: a tab of the bottom bar, then perhaps a button of that page.
-struct Route {
-    std::string_view prefix;
-    int tab;
-    std::string_view button;
-};
-
-constexpr Route kRoutes[] = {
-    {"work", 1, "Earnings/SectionButton0"},
-    {"crime", 1, "Earnings/SectionButton1"},
-    {"business", 1, "Earnings/SectionButton2"},
-    {"love", 2},
-    {"respect", 3},
-    {"school", 4},
-    {"story", 0, "Profile/SectionButton0"},
-    {"friend", 0, "Profile/SectionButton1"},
-    {"gadget", 0, "Profile/SectionButton2"},
-};
 
 } // namespace
 
@@ -140,19 +121,13 @@ void GameTest::TapWhenReady(const Drive::Driver::Filter& isWanted, std::string_v
 
 void GameTest::OpenList(std::string_view item)
 {
-    const Route* route =
-        std::ranges::find_if(kRoutes, [&](const Route& each) { return item.starts_with(each.prefix); });
-    if (route == std::end(kRoutes)) {
-        throw std::invalid_argument("no list holds " + std::string(item));
-    }
-    const auto isOfList = [&](const NodeInfo& node) {
-        return node.path.find("/List/" + std::string(route->prefix)) != std::string::npos;
-    };
+    const auto& route = Drive::Route::To(item);
+    const auto isOfList = [&](const NodeInfo& node) { return route.LeadsTo(node); };
     if (!_game->Find(isOfList)) {
-        SelectTab("BottomBar/SectionButton" + std::to_string(route->tab));
+        SelectTab(std::string(route.tab));
     }
     if (!_game->Find(isOfList)) {
-        SelectTab(std::string(route->button));
+        SelectTab(std::string(route.button));
     }
 }
 

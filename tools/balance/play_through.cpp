@@ -29,12 +29,6 @@ std::unique_ptr<IPlayer> MakePlayer(PlayerKind kind, int seed, std::shared_ptr<L
     return std::make_unique<SensiblePlayer>();
 }
 
-int FindLastRoom(const Composition::GameSettings& settings)
-{
-    const auto isChapter = [](const ItemRow& item) { return item.business.name == "story"; };
-    return static_cast<int>(std::ranges::count_if(settings.items, isChapter)) - 1;
-}
-
 // Sits one player down to one game and takes notes.
 class Sitting {
 public:
@@ -45,12 +39,11 @@ public:
 
     PlayThrough Run()
     {
-        const int lastRoom = FindLastRoom(_game.GetSettings());
         for (int turn = 1; turn <= kTurnLimit && !_record.wonAt && !_record.lostAt; ++turn) {
             MakeTurn(turn);
             if (_game.IsLost())
                 _record.lostAt = turn;
-            else if (_game.GetRoom() == lastRoom)
+            else if (_game.IsInLastRoom())
                 _record.wonAt = turn;
         }
         _record.exchanges = _game.GetExchangeCount();

@@ -9,6 +9,7 @@
 #include "model/events/super_event_manager.h"
 #include "model/exchange/currency_convertor.h"
 #include "model/game/game.h"
+#include "model/game/turn_counter.h"
 #include "model/losing/fail_detector.h"
 #include "support/container.h"
 #include "support/wall_clock.h"
@@ -20,16 +21,20 @@ namespace Zel::Balance {
 
 using namespace Logic;
 
+std::shared_ptr<Container> LoadTables()
+{
+    ContainerBuilder builder;
+    Composition::SaveFileComposer::Compose(builder);
+    Composition::GameSettingsComposer::Compose(builder);
+    return builder.build();
+}
+
 std::shared_ptr<Container> LoadTables(const std::string& resourceFolder)
 {
     Engine::Files::SetResourceRoot(resourceFolder);
     // The resources hold no save, and a simulated game never writes one.
     Engine::Files::SetDataDirectory(resourceFolder);
-
-    ContainerBuilder builder;
-    Composition::SaveFileComposer::Compose(builder);
-    Composition::GameSettingsComposer::Compose(builder);
-    return builder.build();
+    return LoadTables();
 }
 
 template <typename T>
@@ -48,6 +53,11 @@ SimulatedGame::SimulatedGame(const std::shared_ptr<Container>& tables, int seed)
     Get<Cache<Item>>();
 }
 
+int SimulatedGame::GetTurn() const
+{
+    return Get<TurnCounter>().GetTurn();
+}
+
 int SimulatedGame::GetLevel() const
 {
     return Get<ILevelComponent>().GetLevel();
@@ -56,6 +66,12 @@ int SimulatedGame::GetLevel() const
 int SimulatedGame::GetRoom() const
 {
     return Get<IBusinessManager>()["story"].level;
+}
+
+bool SimulatedGame::IsInLastRoom() const
+{
+    const auto isChapter = [](const ItemRow& item) { return item.business.name == "story"; };
+    return GetRoom() == std::ranges::count_if(_settings->items, isChapter) - 1;
 }
 
 double SimulatedGame::GetAmount(ParameterType type) const

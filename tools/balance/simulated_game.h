@@ -15,19 +15,24 @@ namespace Zel::Balance {
 
 using ItemRow = Reader::ItemEntry;
 
+// The application's container over the resources and the save that are in use: a game made in it goes on from that
+// save.
+std::shared_ptr<Container> LoadTables();
 // The application's container over the tables below `resourceFolder`. Every game made in it is a new one.
 std::shared_ptr<Container> LoadTables(const std::string& resourceFolder);
 
-// One new game on the real rules, without screens. Energy only spaces turns out in time, so it is not spent; neither
+// One game on the real rules, without screens. Energy only spaces turns out in time, so it is not spent; neither
 // the daily bonus nor a rewarded video is ever taken.
 class SimulatedGame {
 public:
     SimulatedGame(const std::shared_ptr<Container>& tables, int seed);
 
     const Composition::GameSettings& GetSettings() const { return *_settings; }
+    int GetTurn() const;
     int GetLevel() const;
     // Counted from 0.
     int GetRoom() const;
+    bool IsInLastRoom() const;
     double GetAmount(Logic::ParameterType type) const;
     // From 0 to 1.
     double GetFullness(Logic::ParameterType stat) const;
