@@ -1,6 +1,7 @@
 #include "dialogs/fail/alert_dialog.h"
 
 #include "scene/containers/nested_scene.h"
+#include "services/video/video_item_performer.h"
 
 namespace Zel {
 
@@ -98,7 +99,8 @@ public:
     Kovo::Dialog* Create(int, Logic::ParameterType) override
     {
         return BuildDialog(_container, "FailDialog/AlertDialog.csb",
-                           [](ContainerBuilder& builder) { CharacterNodeFactoryComposer::Compose(builder); });
+                           [](ContainerBuilder& builder) { CharacterNodeFactoryComposer::Compose(builder);
+ VideoComposer::ComposeForDialog(builder); });
     }
 
 private:

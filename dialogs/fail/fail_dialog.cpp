@@ -5,8 +5,20 @@
 #include "scene/containers/game_restarter.h"
 #include "scene/containers/nested_scene.h"
 #include "scene/node_lookup.h"
+#include "services/video/video_item_performer.h"
 
 namespace Zel::UI {
+
+FailDialogDelegateAnalyticsDecorator::FailDialogDelegateAnalyticsDecorator(std::shared_ptr<IFailDialogDelegate> inner, std::shared_ptr<IAnalytics> analytics)
+    : _inner(std::move(inner)), _analytics(std::move(analytics))
+{
+}
+
+void FailDialogDelegateAnalyticsDecorator::Restart()
+{
+    _analytics->Restart();
+    _inner->Restart();
+}
 
 void FailDialog::OnLoad()
 {
@@ -91,8 +103,9 @@ public:
                     return std::make_shared<FailDialogDelegate>(
                         context.resolve<UI::IGameSaver>(), context.resolve<IGameRestarter>(), GetFailMessage(type));
                 })
-                .as<UI::IFailDialogDelegate>()
-                .singleInstance();
+.singleInstance();
+builder.registerType<UI::FailDialogDelegateAnalyticsDecorator>().as<UI::IFailDialogDelegate>().with<UI::IFailDialogDelegate, FailDialogDelegate>().singleInstance();
+VideoComposer::ComposeForDialog(builder);
         });
     }
 

@@ -3,6 +3,7 @@
 #include "flow/stages/game_stage.h"
 #include "model/losing/fail_detector.h"
 #include "scene/dialog/dialog.h"
+#include "services/analytics/analytics.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,19 @@ public:
     virtual std::string GetMessage() const = 0;
     // Gives the lost game up and starts a new one.
     virtual void Restart() = 0;
+};
+
+// Reports a restart before it happens.
+class FailDialogDelegateAnalyticsDecorator final : public IFailDialogDelegate {
+public:
+    FailDialogDelegateAnalyticsDecorator(std::shared_ptr<IFailDialogDelegate> inner, std::shared_ptr<IAnalytics> analytics);
+
+    std::string GetMessage() const override { return _inner->GetMessage(); }
+    void Restart() override;
+
+private:
+    std::shared_ptr<IFailDialogDelegate> _inner;
+    std::shared_ptr<IAnalytics> _analytics;
 };
 
 // Tells how the game was lost and offers to start again.

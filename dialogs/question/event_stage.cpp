@@ -1,6 +1,7 @@
 #include "dialogs/question/event_stage.h"
 
 #include "data/settings/game_settings.h"
+#include "dialogs/event_result/cancel_event_performer.h"
 #include "dialogs/question/event_delegate.h"
 #include "scene/containers/nested_scene.h"
 
@@ -51,9 +52,15 @@ public:
 
 private:
     // The panel whose video undoes the result.
-    UI::EventResultLayer* CreateRevertable(const UI::EventResult&) const
+    UI::EventResultLayer* CreateRevertable(const UI::EventResult& result) const
     {
-        return _nodeFactory->CreateAs<UI::EventResultLayer>("Notifications/ResultLayer.csb");
+        const auto compose = [&result](ContainerBuilder& builder) {
+            builder.registerInstanceFactory([result](Container& context) {
+                    return std::make_shared<UI::VideoItemCancelEventPerformer>(context.resolve<UI::EventReverter>(), result, context.resolve<UI::IVideo>());
+                }).singleInstance();
+            builder.registerType<UI::VideoItemPerformerDialogDecorator>().as<UI::IVideoItemPerformer>().with<UI::IVideoItemPerformer, UI::VideoItemCancelEventPerformer>().singleInstance();
+        };
+        return dynamic_cast<UI::EventResultLayer*>(BuildPage(_container, "Notifications/VideoResultLayer.csb", std::nullopt, compose));
     }
 
     std::shared_ptr<GameSettings> _settings;

@@ -4,7 +4,7 @@
 
 namespace Zel::Composition {
 
-Engine::Node* BuildPage(const std::weak_ptr<Container>& parent, const std::string& scene, Engine::Size size,
+Engine::Node* BuildPage(const std::weak_ptr<Container>& parent, const std::string& scene, std::optional<Engine::Size> size,
                         const ComposeFunction& compose)
 {
     auto owner = parent.lock();
@@ -18,7 +18,8 @@ Engine::Node* BuildPage(const std::weak_ptr<Container>& parent, const std::strin
     }
     const auto container = builder.build(std::move(owner));
 
-    Engine::Node* root = container->resolve<Kovo::INodeFactory>()->Create(scene, size);
+    const auto factory = container->resolve<Kovo::INodeFactory>();
+    Engine::Node* root = size ? factory->Create(scene, *size) : factory->Create(scene);
     if (root) {
         root->AddChild(Engine::create<ContainerKeeper>(container));
     }

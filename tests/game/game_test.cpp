@@ -7,6 +7,7 @@
 #include "tests/common/resource_folders.h"
 #include "tools/bot/routes.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace Zel::Testing {
@@ -185,6 +186,21 @@ SavedState GameTest::ReadSave() const
     UI::StateDeserializer(state).Load(root[UI::kGameStateKey]);
     UI::StateDeserializer(state).LoadPermanent(root[UI::kAppStateKey]);
     return *state;
+}
+
+void GameTest::ReplaceResource(const std::string& name, const std::string& bytes)
+{
+    namespace fs = std::filesystem;
+    if (std::exchange(_options.resources, _changedResources.GetPath()) != _changedResources.GetPath()) {
+        fs::copy(GetBakedResources(), _options.resources, fs::copy_options::recursive);
+    }
+    _changedResources.Write(name, bytes);
+}
+
+void GameTest::AddRows(const std::string& table, const std::string& rows)
+{
+    const std::string name = "Settings/" + table;
+    ReplaceResource(name, rows + "\n" + Engine::Files::ReadFile(_options.resources + "/" + name).value());
 }
 
 } // namespace Zel::Testing

@@ -47,7 +47,13 @@ protected:
     void WriteSave(const SavedState& save) const;
     SavedState ReadSave() const;
 
+    // From the next launch on, the game runs on resources in which that file has other content.
+    void ReplaceResource(const std::string& name, const std::string& bytes);
+    // The same with rows put before those of a table, named as below "Settings/".
+    void AddRows(const std::string& table, const std::string& rows);
+
     TemporaryDirectory _data;
+    TemporaryDirectory _changedResources;
     RecordedAudio _audio;
     RecordedBrowser _browser;
     // 768 by 1365 until changed, so that a pixel is a point.

@@ -2,24 +2,10 @@
 #include "tests/common/resource_folders.h"
 #include "tests/game/game_test.h"
 
-#include <filesystem>
-
 namespace Zel::Testing {
 namespace {
 
-class StartUp : public GameTest {
-protected:
-    // Runs the game on a copy of the resources in which one scene has other content.
-    void ReplaceScene(const std::string& name, const std::string& bytes)
-    {
-        namespace fs = std::filesystem;
-        fs::copy(GetBakedResources(), _resources.GetPath(), fs::copy_options::recursive);
-        _resources.Write("Scenes/" + name, bytes);
-        _options.resources = _resources.GetPath();
-    }
-
-    TemporaryDirectory _resources;
-};
+using StartUp = GameTest;
 
 TEST_F(StartUp, TwoSplashesLeadToTheTitleAndItsButtonToOneGame)
 {
@@ -97,14 +83,14 @@ TEST_F(StartUp, OnlyAFrameOfAThousandPixelsBothWaysGetsTheLargePictures)
 
 TEST_F(StartUp, ADamagedSplashIsPassedOver)
 {
-    ReplaceScene("KVOSplashScene.csb", "no scene");
+    ReplaceResource("Scenes/KVOSplashScene.csb", "no scene");
     Play(QuietGame());
     EXPECT_TRUE(_game->Find("Scene/TopBar"));
 }
 
 TEST_F(StartUp, AMainSceneOfTheWrongClassEndsTheGameAndLeavesTheSaveAlone)
 {
-    ReplaceScene("MainScene.csb", *Engine::Files::ReadFile(GetBakedResources() + "/Scenes/LoadLayer.csb"));
+    ReplaceResource("Scenes/MainScene.csb", *Engine::Files::ReadFile(GetBakedResources() + "/Scenes/LoadLayer.csb"));
     WriteSave(QuietGame());
     const auto before = Engine::Files::ReadFile(_data.GetPath("save"));
 

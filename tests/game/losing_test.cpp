@@ -1,0 +1,168 @@
+#include "data/save/game_saver.h"
+#include "dialogs/fail/alert_dialog.h"
+#include "engine/platform/files.h"
+#include "engine/scene_file/reader_registry.h"
+#include "model/game/game.h"
+#include "scene/loading/node_reader.h"
+#include "tests/game/game_test.h"
+#include "tests/stage/scene_fixture.h"
+
+namespace Zel::Testing {
+namespace {
+
+using namespace testing;
+using enum Logic::ParameterType;
+
+constexpr auto kAlertButton = "Panel/CloseButton";
+
+class Losing : public GameTest {
+protected:
+    // A game in which that stat has been at zero for so many turns.
+    SavedState AtZero(Logic::ParameterType stat, int turns) const
+    {
+        SavedState save = QuietGame();
+        (stat == Love ? save.player.love : stat == School ? save.player.school : save.player.authority).value = 0;
+        for (auto& [type, run] : save.zeroRuns) {
+            run = type == stat ? turns : 0;
+        }
+        return save;
+    }
+
+    void WaitForNewScene()
+    {
+        _game->Wait(0.6);
+        ASSERT_FALSE(_game->GetDirector().IsInTransition());
+    }
+};
+
+TEST_F(Losing, EachStatHasItsOwnWarningsAndItsOwnEnd)
+{
+    const struct {
+        Logic::ParameterType stat;
+        int turns;
+        const char* speaker;
+        const char* text;
+    } cases[] = {
+        {Love, 4, "Гокс", "Мирлана приехала"},     {Love, 6, "Мирла", "совсем чужим"},
+        {School, 4, "Орвена", "Через три дня"},    {School, 6, "Орвена", "уже приехала"},
+        {Authority, 4, "Крул", "совсем обмяк"},    {Authority, 6, "Крул", "шевели мозгами"},
+        {Love, 7, nullptr, "уезжает навсегда"},    {School, 7, nullptr, "с позором,\nвыдав"},
+        {Authority, 7, nullptr, "в лесу\nпод дулом"},
+    };
+    for (const auto& [stat, turns, speaker, text] : cases) {
+        SCOPED_TRACE(text);
+        Play(AtZero(stat, turns));
+        EXPECT_THAT(TextOf(speaker ? "Bubble/Label" : "FailDialog/Text"), HasSubstr(text));
+        if (speaker) {
+            EXPECT_EQ(TextOf("Char/Name"), speaker);
+        }
+    }
+}
+
+TEST_F(Losing, AWeekAtZeroWarnsTwiceAndEndsInADialogThatARelaunchDoesNotEscape)
+{
+    Play(AtZero(Love, 2));
+    for (int turn = 3; turn < 7; ++turn) {
+        PlayItem("work1");
+        _game->Wait(1.5);
+        const bool isWarned = _game->Find("Char/Bubble").has_value();
+        ASSERT_EQ(isWarned, turn == 4 || turn == 6) << turn;
+        if (isWarned) {
+            TapWhenReady(kAlertButton);
+            _game->Wait(1.5);
+        }
+    }
+    PlayItem("work1");
+    ASSERT_TRUE(WaitFor("FailDialog"));
+
+    Play();
+    for (const Drive::NodeInfo& node : _game->Tree()) {
+        if (node.takesTouch && node.className == "Button") {
+            EXPECT_TRUE(node.click == "Restart" || node.Matches("FailDialog/VideoButton/Button")) << node.path;
+        }
+    }
+    EXPECT_TRUE(_game->Find("FailDialog"));
+}
+
+TEST_F(Losing, AVideoRestoresAWarnedGameAndOnlyRevivesALostOne)
+{
+    for (const auto& [turns, love] : {std::pair{6, 50}, {7, 0}}) {
+        Play(AtZero(Love, turns));
+        WatchVideo();
+        ASSERT_TRUE(WaitUntilGone("VideoButton"));
+        _game->Wait(2);
+
+        EXPECT_FALSE(_game->Find("VideoButton"));
+        EXPECT_EQ(ReadSave().player.love.value, love);
+        EXPECT_THAT(ReadSave().zeroRuns, Each(Pair(_, 0)));
+    }
+}
+
+TEST_F(Losing, RestartingKeepsOnlyWhatOutlivesAGame)
+{
+    SavedState lost = AtZero(School, 7);
+    lost.turn = 321;
+    lost.player.rubles = 9000;
+    lost.businesses.push_back({"business1", 0, 0});
+    lost.energy = 42;
+    lost.bonusDay = 3;
+    lost.pets = {"cat"};
+    lost.switches = {true, false};
+    Play(lost);
+    TapClick("Restart");
+    WaitForNewScene();
+    EXPECT_FALSE(_game->Find("FailDialog"));
+    Quit();
+
+    const SavedState save = ReadSave();
+    EXPECT_EQ(save.turn, 0);
+    EXPECT_EQ(save.player.rubles, 0);
+    EXPECT_EQ(save.player.school.value, 100);
+    EXPECT_THAT(save.businesses, ElementsAre(Field(&Logic::Business::name, "story")));
+    EXPECT_EQ(save.energy, lost.energy);
+    EXPECT_EQ(save.bonusDay, lost.bonusDay);
+    EXPECT_EQ(save.bonusTime, lost.bonusTime);
+    EXPECT_EQ(save.pets, lost.pets);
+    EXPECT_EQ(save.switches, lost.switches);
+    EXPECT_THAT(save.finishedTutorials, UnorderedElementsAreArray(lost.finishedTutorials));
+}
+
+// The fail dialog with a "Probe" in it, which hands the test the dialog's container.
+class LosingProbed : public Losing {
+protected:
+    struct ProbeReader final : Engine::NodeReader {
+        Engine::Node* CreateNode(const Engine::NodeOptions&) const override
+        {
+            container = Composition::NodeReaderContainerSource::GetContainer();
+            return Engine::create<Engine::Node>();
+        }
+    };
+
+    LosingProbed()
+    {
+        SceneFixture scenes;
+        scenes.Add("classes.txt", "Probe Node");
+        scenes.Add("Probed.xml", R"(<FailDialog size="100% 100%"><include file="_dialog.xml"/><Probe/>
+            <Button name="Panel" style="red" center="50% 50%" click="Restart"/></FailDialog>)");
+        ReplaceResource("Scenes/FailDialog/Dialog.csb", *Engine::Files::ReadFile(scenes.GetFolder().GetPath("Probed.csb")));
+    }
+
+    void PlayProbed(const SavedState& save)
+    {
+        Play(save);
+        Engine::ReaderRegistry::Register("ProbeReader", &Engine::GetReader<ProbeReader>);
+        PlayItem("work1");
+        ASSERT_TRUE(WaitFor("FailDialog"));
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Resolve()
+    {
+        return container.lock()->resolve<T>();
+    }
+
+    static inline std::weak_ptr<Container> container;
+};
+
+} // namespace
+} // namespace Zel::Testing
