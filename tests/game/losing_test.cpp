@@ -1,5 +1,6 @@
 #include "data/save/game_saver.h"
 #include "dialogs/fail/alert_dialog.h"
+#include "dialogs/fail/fail_dialog.h"
 #include "engine/platform/files.h"
 #include "engine/scene_file/reader_registry.h"
 #include "model/game/game.h"
@@ -140,6 +141,7 @@ protected:
 
     LosingProbed()
     {
+        AddRows("items.csv", "work1;-100%L;;;;1;;");
         SceneFixture scenes;
         scenes.Add("classes.txt", "Probe Node");
         scenes.Add("Probed.xml", R"(<FailDialog size="100% 100%"><include file="_dialog.xml"/><Probe/>
@@ -147,12 +149,28 @@ protected:
         ReplaceResource("Scenes/FailDialog/Dialog.csb", *Engine::Files::ReadFile(scenes.GetFolder().GetPath("Probed.csb")));
     }
 
-    void PlayProbed(const SavedState& save)
+    void PlayProbed(SavedState save)
     {
+        save.energy = 300;
         Play(save);
         Engine::ReaderRegistry::Register("ProbeReader", &Engine::GetReader<ProbeReader>);
-        PlayItem("work1");
-        ASSERT_TRUE(WaitFor("FailDialog"));
+        Lose();
+    }
+
+    // Plays the ruinous item, and closes the warnings, until the game is lost.
+    void Lose()
+    {
+        const auto ready = [this](const Drive::NodeInfo& node) {
+            return node.takesTouch && (node.Matches("work1/Button") || node.Matches(kAlertButton));
+        };
+        OpenList("work");
+        for (int step = 0; step < 100 && !_game->Find("FailDialog"); ++step) {
+            if (const auto button = _game->Find(ready)) {
+                _game->Tap(button->GetCenter());
+            }
+            _game->Wait(0.4);
+        }
+        ASSERT_TRUE(_game->Find("FailDialog"));
     }
 
     template <class T>
@@ -163,6 +181,58 @@ protected:
 
     static inline std::weak_ptr<Container> container;
 };
+
+TEST_F(LosingProbed, AfterRestartTheLostGameIsNeverSavedAgain)
+{
+    PlayProbed(AtZero(Love, 5));
+    const auto lostGameSaver = Resolve<UI::IGameSaver>();
+    TapClick("Restart");
+    ASSERT_TRUE(_game->GetDirector().IsInTransition());
+
+    _game->Away(1);
+    EXPECT_EQ(ReadSave().player.love.value, 100);
+    lostGameSaver->Save();
+    EXPECT_EQ(ReadSave().player.love.value, 100);
+}
+
+TEST_F(LosingProbed, ASecondTapOnRestartDoesNothing)
+{
+    PlayProbed(AtZero(Love, 5));
+    const auto restart = dynamic_cast<UI::FailDialog&>(*_game->Get("FailDialog").node).onLocateClickCallback("Restart");
+    restart();
+    _game->Away(1); // the new game saves itself, and a second restart would wipe that
+    restart();
+    EXPECT_EQ(ReadSave().player.love.value, 100);
+}
+
+TEST_F(LosingProbed, AWarningWithoutALineMakesNoDialog)
+{
+    PlayProbed(AtZero(Love, 5));
+    const auto alerts = Resolve<UI::IAlertDialogFactory>();
+    EXPECT_NE(alerts->Create(3, Love), nullptr);
+    EXPECT_EQ(alerts->Create(2, Love), nullptr);
+    EXPECT_EQ(alerts->Create(3, Pont), nullptr);
+}
+
+TEST_F(LosingProbed, TwentyRestartsLeaveNothingOfTheOldGames)
+{
+    PlayProbed(AtZero(Love, 5));
+    std::optional<std::size_t> nodesOfANewGame;
+    for (int restart = 0; restart < 20; ++restart) {
+        // One from each container: the dialog's, the scene's, the game's and the application's.
+        const std::weak_ptr<void> old[] = {container, Resolve<UI::IGameSaver>(), Resolve<Logic::Game>(),
+                                           Resolve<Kovo::AppNotificationManager>()};
+        TapClick("Restart");
+        WaitForNewScene();
+        for (const auto& object : old) {
+            ASSERT_TRUE(object.expired()) << "restart " << restart << ", object " << &object - old;
+        }
+        const std::size_t nodes = _game->Tree().size();
+        ASSERT_EQ(nodes, nodesOfANewGame.value_or(nodes));
+        nodesOfANewGame = nodes;
+        ASSERT_NO_FATAL_FAILURE(Lose());
+    }
+}
 
 } // namespace
 } // namespace Zel::Testing
