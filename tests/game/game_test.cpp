@@ -156,6 +156,13 @@ void GameTest::PlayItem(const std::string& item)
     TapWhenReady(item + "/Button");
 }
 
+void GameTest::WatchVideo()
+{
+    TapWhenReady("VideoButton/Button");
+    ASSERT_TRUE(WaitFor("AdClip"));
+    ASSERT_TRUE(WaitUntilGone("AdClip"));
+}
+
 std::string GameTest::TextOf(std::string_view names) const
 {
     return _game->Get(names).text.value_or("");

@@ -41,6 +41,8 @@ protected:
     void ScrollTo(const std::string& item);
     // Opens the item's list and taps its button. The turn's pipeline has only begun when this returns.
     void PlayItem(const std::string& item);
+    // Taps the video button in sight and sits through the clip.
+    void WatchVideo();
 
     std::string TextOf(std::string_view names) const;
 
