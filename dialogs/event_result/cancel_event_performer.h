@@ -8,7 +8,8 @@ namespace Zel::UI {
 // Rewards a video by undoing one event, whatever the name of the item.
 class VideoItemCancelEventPerformer final : public BaseVideoItemPerformer {
 public:
-    VideoItemCancelEventPerformer(std::shared_ptr<EventReverter> reverter, EventResult result, std::shared_ptr<IVideo> video)
+    VideoItemCancelEventPerformer(std::shared_ptr<EventReverter> reverter, EventResult result,
+                                  std::shared_ptr<IVideo> video)
         : BaseVideoItemPerformer(std::move(video)), _reverter(std::move(reverter)), _result(std::move(result))
     {
     }

@@ -98,9 +98,10 @@ public:
 
     Kovo::Dialog* Create(int, Logic::ParameterType) override
     {
-        return BuildDialog(_container, "FailDialog/AlertDialog.csb",
-                           [](ContainerBuilder& builder) { CharacterNodeFactoryComposer::Compose(builder);
- VideoComposer::ComposeForDialog(builder); });
+        return BuildDialog(_container, "FailDialog/AlertDialog.csb", [](ContainerBuilder& builder) {
+            CharacterNodeFactoryComposer::Compose(builder);
+            VideoComposer::ComposeForDialog(builder);
+        });
     }
 
 private:

@@ -9,7 +9,8 @@
 
 namespace Zel::UI {
 
-FailDialogDelegateAnalyticsDecorator::FailDialogDelegateAnalyticsDecorator(std::shared_ptr<IFailDialogDelegate> inner, std::shared_ptr<IAnalytics> analytics)
+FailDialogDelegateAnalyticsDecorator::FailDialogDelegateAnalyticsDecorator(std::shared_ptr<IFailDialogDelegate> inner,
+                                                                           std::shared_ptr<IAnalytics> analytics)
     : _inner(std::move(inner)), _analytics(std::move(analytics))
 {
 }
@@ -103,9 +104,12 @@ public:
                     return std::make_shared<FailDialogDelegate>(
                         context.resolve<UI::IGameSaver>(), context.resolve<IGameRestarter>(), GetFailMessage(type));
                 })
-.singleInstance();
-builder.registerType<UI::FailDialogDelegateAnalyticsDecorator>().as<UI::IFailDialogDelegate>().with<UI::IFailDialogDelegate, FailDialogDelegate>().singleInstance();
-VideoComposer::ComposeForDialog(builder);
+                .singleInstance();
+            builder.registerType<UI::FailDialogDelegateAnalyticsDecorator>()
+                .as<UI::IFailDialogDelegate>()
+                .with<UI::IFailDialogDelegate, FailDialogDelegate>()
+                .singleInstance();
+            VideoComposer::ComposeForDialog(builder);
         });
     }
 

@@ -26,7 +26,8 @@ public:
 // Reports a restart before it happens.
 class FailDialogDelegateAnalyticsDecorator final : public IFailDialogDelegate {
 public:
-    FailDialogDelegateAnalyticsDecorator(std::shared_ptr<IFailDialogDelegate> inner, std::shared_ptr<IAnalytics> analytics);
+    FailDialogDelegateAnalyticsDecorator(std::shared_ptr<IFailDialogDelegate> inner,
+                                         std::shared_ptr<IAnalytics> analytics);
 
     std::string GetMessage() const override { return _inner->GetMessage(); }
     void Restart() override;

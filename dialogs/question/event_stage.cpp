@@ -55,12 +55,19 @@ private:
     UI::EventResultLayer* CreateRevertable(const UI::EventResult& result) const
     {
         const auto compose = [&result](ContainerBuilder& builder) {
-            builder.registerInstanceFactory([result](Container& context) {
-                    return std::make_shared<UI::VideoItemCancelEventPerformer>(context.resolve<UI::EventReverter>(), result, context.resolve<UI::IVideo>());
-                }).singleInstance();
-            builder.registerType<UI::VideoItemPerformerDialogDecorator>().as<UI::IVideoItemPerformer>().with<UI::IVideoItemPerformer, UI::VideoItemCancelEventPerformer>().singleInstance();
+            builder
+                .registerInstanceFactory([result](Container& context) {
+                    return std::make_shared<UI::VideoItemCancelEventPerformer>(context.resolve<UI::EventReverter>(),
+                                                                               result, context.resolve<UI::IVideo>());
+                })
+                .singleInstance();
+            builder.registerType<UI::VideoItemPerformerDialogDecorator>()
+                .as<UI::IVideoItemPerformer>()
+                .with<UI::IVideoItemPerformer, UI::VideoItemCancelEventPerformer>()
+                .singleInstance();
         };
-        return dynamic_cast<UI::EventResultLayer*>(BuildPage(_container, "Notifications/VideoResultLayer.csb", std::nullopt, compose));
+        return dynamic_cast<UI::EventResultLayer*>(
+            BuildPage(_container, "Notifications/VideoResultLayer.csb", std::nullopt, compose));
     }
 
     std::shared_ptr<GameSettings> _settings;

@@ -4,8 +4,8 @@
 
 namespace Zel::Composition {
 
-Engine::Node* BuildPage(const std::weak_ptr<Container>& parent, const std::string& scene, std::optional<Engine::Size> size,
-                        const ComposeFunction& compose)
+Engine::Node* BuildPage(const std::weak_ptr<Container>& parent, const std::string& scene,
+                        std::optional<Engine::Size> size, const ComposeFunction& compose)
 {
     auto owner = parent.lock();
     if (!owner) {

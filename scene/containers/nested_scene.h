@@ -25,8 +25,8 @@ using ComposeFunction = std::function<void(ContainerBuilder&)>;
 // Loads a scene through a container of its own, nested in `parent`, that lives exactly as long as the scene's root.
 // Without a size the root keeps that of its file.
 // Null when `parent` is gone or the file cannot be loaded. No service of `parent` may retain the result.
-Engine::Node* BuildPage(const std::weak_ptr<Container>& parent, const std::string& scene, std::optional<Engine::Size> size,
-                        const ComposeFunction& compose = {});
+Engine::Node* BuildPage(const std::weak_ptr<Container>& parent, const std::string& scene,
+                        std::optional<Engine::Size> size, const ComposeFunction& compose = {});
 
 // The same for a dialog, which covers the screen. Null also when the root is not a T.
 template <class T = Kovo::Dialog>

@@ -204,10 +204,20 @@ void GameTest::ReplaceResource(const std::string& name, const std::string& bytes
     _changedResources.Write(name, bytes);
 }
 
-void GameTest::AddRows(const std::string& table, const std::string& rows)
+void GameTest::SetRows(const std::string& table, const std::string& rows)
 {
     const std::string name = "Settings/" + table;
-    ReplaceResource(name, rows + "\n" + Engine::Files::ReadFile(_options.resources + "/" + name).value());
+    std::string text = '\n' + Engine::Files::ReadFile(_options.resources + "/" + name).value();
+    std::istringstream lines(rows);
+    for (std::string row; std::getline(lines, row);) {
+        const std::size_t old = text.find('\n' + row.substr(0, row.find(';') + 1));
+        if (old == std::string::npos) {
+            text += row + '\n';
+        } else {
+            text.replace(old + 1, text.find('\n', old + 1) - old - 1, row);
+        }
+    }
+    ReplaceResource(name, text.substr(1));
 }
 
 } // namespace Zel::Testing

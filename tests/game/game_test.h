@@ -51,8 +51,8 @@ protected:
 
     // From the next launch on, the game runs on resources in which that file has other content.
     void ReplaceResource(const std::string& name, const std::string& bytes);
-    // The same with rows put before those of a table, named as below "Settings/".
-    void AddRows(const std::string& table, const std::string& rows);
+    // The same for a table below "Settings/": each row takes the place of the one with its name, or joins the end.
+    void SetRows(const std::string& table, const std::string& rows);
 
     TemporaryDirectory _data;
     TemporaryDirectory _changedResources;

@@ -44,10 +44,10 @@ TEST_F(Losing, EachStatHasItsOwnWarningsAndItsOwnEnd)
         const char* speaker;
         const char* text;
     } cases[] = {
-        {Love, 4, "Гокс", "Мирлана приехала"},     {Love, 6, "Мирла", "совсем чужим"},
-        {School, 4, "Орвена", "Через три дня"},    {School, 6, "Орвена", "уже приехала"},
-        {Authority, 4, "Крул", "совсем обмяк"},    {Authority, 6, "Крул", "шевели мозгами"},
-        {Love, 7, nullptr, "уезжает навсегда"},    {School, 7, nullptr, "с позором,\nвыдав"},
+        {Love, 4, "Гокс", "Мирлана приехала"},        {Love, 6, "Мирла", "совсем чужим"},
+        {School, 4, "Орвена", "Через три дня"},       {School, 6, "Орвена", "уже приехала"},
+        {Authority, 4, "Крул", "совсем обмяк"},       {Authority, 6, "Крул", "шевели мозгами"},
+        {Love, 7, nullptr, "уезжает навсегда"},       {School, 7, nullptr, "с позором,\nвыдав"},
         {Authority, 7, nullptr, "в лесу\nпод дулом"},
     };
     for (const auto& [stat, turns, speaker, text] : cases) {
@@ -62,6 +62,7 @@ TEST_F(Losing, EachStatHasItsOwnWarningsAndItsOwnEnd)
 
 TEST_F(Losing, AWeekAtZeroWarnsTwiceAndEndsInADialogThatARelaunchDoesNotEscape)
 {
+    SetRows("items.csv", "work1;+40Rub;;;;1;;");
     Play(AtZero(Love, 2));
     for (int turn = 3; turn < 7; ++turn) {
         PlayItem("work1");
@@ -141,12 +142,13 @@ protected:
 
     LosingProbed()
     {
-        AddRows("items.csv", "work1;-100%L;;;;1;;");
+        SetRows("items.csv", "work1;-100%L;;;;1;;");
         SceneFixture scenes;
         scenes.Add("classes.txt", "Probe Node");
         scenes.Add("Probed.xml", R"(<FailDialog size="100% 100%"><include file="_dialog.xml"/><Probe/>
             <Button name="Panel" style="red" center="50% 50%" click="Restart"/></FailDialog>)");
-        ReplaceResource("Scenes/FailDialog/Dialog.csb", *Engine::Files::ReadFile(scenes.GetFolder().GetPath("Probed.csb")));
+        ReplaceResource("Scenes/FailDialog/Dialog.csb",
+                        *Engine::Files::ReadFile(scenes.GetFolder().GetPath("Probed.csb")));
     }
 
     void PlayProbed(SavedState save)
@@ -219,14 +221,14 @@ TEST_F(LosingProbed, TwentyRestartsLeaveNothingOfTheOldGames)
     PlayProbed(AtZero(Love, 5));
     std::optional<std::size_t> nodesOfANewGame;
     for (int restart = 0; restart < 20; ++restart) {
-        // One from each container: the dialog's, the scene's, the game's and the application's.
-        const std::weak_ptr<void> old[] = {container, Resolve<UI::IGameSaver>(), Resolve<Logic::Game>(),
-                                           Resolve<Kovo::AppNotificationManager>()};
+        // One from each container. The application's container of the launch lasts as long as the program.
+        std::vector<std::weak_ptr<void>> old = {container, Resolve<UI::IGameSaver>(), Resolve<Logic::Game>()};
+        if (restart > 0) {
+            old.push_back(Resolve<Kovo::AppNotificationManager>());
+        }
         TapClick("Restart");
         WaitForNewScene();
-        for (const auto& object : old) {
-            ASSERT_TRUE(object.expired()) << "restart " << restart << ", object " << &object - old;
-        }
+        ASSERT_THAT(old, Each(Truly([](const auto& object) { return object.expired(); }))) << "restart " << restart;
         const std::size_t nodes = _game->Tree().size();
         ASSERT_EQ(nodes, nodesOfANewGame.value_or(nodes));
         nodesOfANewGame = nodes;

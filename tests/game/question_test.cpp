@@ -17,12 +17,12 @@ class Question : public GameTest {
 protected:
     Question()
     {
-        AddRows("superevents.csv", "trial;1;trial_gain;trial_loss;trial_ruin");
-        AddRows("supereventsInfo.csv", "trial;GOX;Что выберете?;Премию;Штраф;Разорение");
-        AddRows("events.csv", "trial_gain;+300Rub;1;;yes\n"
+        SetRows("superevents.csv", "trial;1;trial_gain;trial_loss;trial_ruin");
+        SetRows("supereventsInfo.csv", "trial;GOX;Что выберете?;Премию;Штраф;Разорение");
+        SetRows("events.csv", "trial_gain;+300Rub;1;;yes\n"
                               "trial_loss;-60Aut;1;;\n"
                               "trial_ruin;-business4,-40%L,+5Rub;1;;yes");
-        AddRows("eventsInfo.csv", "trial_gain;GOX;Вот премия.;good\n"
+        SetRows("eventsInfo.csv", "trial_gain;GOX;Вот премия.;good\n"
                                   "trial_loss;;Вот штраф.;bad\n"
                                   "trial_ruin;VOTAS;Вот и все.;bad");
     }
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(Question, ATurnRaisesItAndTheAnswerIsShownAndSaved)
 {
-    AddRows("items.csv", "work1;+40Rub;trial;100;;1;;1XP");
+    SetRows("items.csv", "work1;+40Rub;trial;100;;1;;1XP");
     SavedState save = QuietGame();
     save.eventsCooldown = 0;
     Play(save);
@@ -75,8 +75,9 @@ TEST_F(Question, ATurnRaisesItAndTheAnswerIsShownAndSaved)
     _game->Wait(0.3);
     EXPECT_EQ(TextOf("Char/Name"), "Гокс");
     EXPECT_EQ(_audio.effects.back(), "Sounds/event.mp3");
-    EXPECT_THAT(GetAnswers(), ElementsAre(Field(&Drive::NodeInfo::text, "Премию"), Field(&Drive::NodeInfo::text, "Штраф"),
-                                          Field(&Drive::NodeInfo::text, "Разорение")));
+    EXPECT_THAT(GetAnswers(),
+                ElementsAre(Field(&Drive::NodeInfo::text, "Премию"), Field(&Drive::NodeInfo::text, "Штраф"),
+                            Field(&Drive::NodeInfo::text, "Разорение")));
     EXPECT_FALSE(_game->Get("work1/Button").takesTouch);
     EXPECT_EQ(ReadSave().currentEvent, "trial");
 
@@ -153,8 +154,8 @@ TEST_F(Question, OnlyAVideoWatchedToTheEndUndoesTheResult)
 
 TEST_F(Question, AQuestionThatTheTablesGetWrongStillLeadsOn)
 {
-    AddRows("superevents.csv", "mute;1;trial_loss;trial_gain;\nshort;1;trial_loss;nowhere;");
-    AddRows("supereventsInfo.csv", "short;;Кто здесь?;Раз;Два;Три");
+    SetRows("superevents.csv", "mute;1;trial_loss;trial_gain;\nshort;1;trial_loss;nowhere;");
+    SetRows("supereventsInfo.csv", "short;;Кто здесь?;Раз;Два;Три");
     const struct {
         const char* question;
         int buttons;
@@ -176,8 +177,8 @@ TEST_F(Question, AQuestionThatTheTablesGetWrongStillLeadsOn)
 
 TEST_F(Question, APetActsFirstAndOnlyOnce)
 {
-    AddRows("events.csv", "owl1;+230Rub;1;;");
-    AddRows("eventsInfo.csv", "owl1;MIRLA;Сова принесла кошелек.;good");
+    SetRows("events.csv", "owl1;+230Rub;1;;");
+    SetRows("eventsInfo.csv", "owl1;MIRLA;Сова принесла кошелек.;good");
     for (const auto& [pet, line, rubles] : {std::tuple{"owl", "Сова принесла кошелек.", 1230}, {"idler", "", 1000}}) {
         SavedState save = Asked("trial");
         save.pets = {pet};
@@ -202,10 +203,8 @@ TEST(EventResult, ListsWhatChangedAndWhatIsNoLongerOwned)
         std::vector<std::string> lost;
         bool isNegative;
     } cases[] = {
-        {100, {"a", "b"}, {}, {}, false},
-        {130, {"a", "b", "c"}, {{Pont, 30}}, {}, false},
-        {40, {"a", "b"}, {{Pont, -60}}, {}, true},
-        {100, {"b"}, {}, {"a"}, true},
+        {100, {"a", "b"}, {}, {}, false},          {130, {"a", "b", "c"}, {{Pont, 30}}, {}, false},
+        {40, {"a", "b"}, {{Pont, -60}}, {}, true}, {100, {"b"}, {}, {"a"}, true},
         {100, {"a", "c"}, {}, {"b"}, true}, // one taken and another given
     };
     for (const auto& row : cases) {

@@ -48,8 +48,8 @@ protected:
     RecordedAudio _audio;
     Stage _stage;
     SceneFixture _scenes;
-    std::shared_ptr<UI::RichTextFormatter> _formatter =
-        std::make_shared<UI::RichTextFormatter>(std::vector<UI::RichTextSymbol>{{"love2.png", u'L'}, {"none.png", u'N'}});
+    std::shared_ptr<UI::RichTextFormatter> _formatter = std::make_shared<UI::RichTextFormatter>(
+        std::vector<UI::RichTextSymbol>{{"love2.png", u'L'}, {"none.png", u'N'}});
     std::shared_ptr<Container> _container;
 };
 
@@ -61,13 +61,13 @@ TEST_F(Speech, TheBubbleFollowsItsTextWithTheSameMarginsAndCarriesTheSpeaker)
         _stage.RunFrames();
         const Engine::Rect paper = Get("Paper")->GetWorldBounds();
         const Engine::Rect label = Get("Label")->GetWorldBounds();
-        return std::pair(paper.size.height,
-                         std::vector{paper.Bottom(), paper.size.width, label.Left() - paper.Left(),
-                                     paper.Top() - label.Top(), label.Bottom() - paper.Bottom(),
-                                     Get("Bust")->GetWorldBounds().Bottom() - paper.Top()});
+        return std::pair(paper.size.height, std::vector{paper.Bottom(), paper.size.width, label.Left() - paper.Left(),
+                                                        paper.Top() - label.Top(), label.Bottom() - paper.Bottom(),
+                                                        Get("Bust")->GetWorldBounds().Bottom() - paper.Top()});
     };
     const auto [lowHeight, lowGaps] = measure("Да.");
-    const auto [tallHeight, tallGaps] = measure("Братан, есть тема. Почти законная, я сам удивился, когда дочитал ее до конца и даже перечитал.");
+    const auto [tallHeight, tallGaps] =
+        measure("Братан, есть тема. Почти законная, я сам удивился, когда дочитал ее до конца и даже перечитал.");
 
     EXPECT_GT(tallHeight, lowHeight + 60);
     EXPECT_THAT(tallGaps, testing::Pointwise(testing::FloatNear(0.01f), lowGaps));
