@@ -119,7 +119,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     RegisterNode<Kovo::ResizableDialog>("ResizableDialogReader");
 
-    RegisterNode<TestRestartButton, UI::IGameSaver, IGameRestarter>("TestRestartButtonReader");
+    RegisterNode<TestRestartButton>("TestRestartButtonReader");
 
     RegisterNode<UI::IntensityIndicator>("IntensityIndicatorReader");
 

@@ -1,14 +1,10 @@
 #include "app/debug/restart_button.h"
 
+#include "data/save/game_saver.h"
 #include "engine/widgets/widget.h"
+#include "scene/containers/game_restarter.h"
 
 namespace Zel::Composition {
-
-TestRestartButton::TestRestartButton(std::shared_ptr<UI::IGameSaver> gameSaver,
-                                     std::shared_ptr<IGameRestarter> restarter)
-    : _gameSaver(std::move(gameSaver)), _restarter(std::move(restarter))
-{
-}
 
 void TestRestartButton::OnLoad()
 {
@@ -19,8 +15,10 @@ void TestRestartButton::OnLoad()
 
 void TestRestartButton::Restart()
 {
-    _gameSaver->Clear();
-    _restarter->Restart(Engine::kBlack);
+    if (const auto container = _container.lock()) {
+        container->resolve<UI::IGameSaver>()->Clear();
+        container->resolve<IGameRestarter>()->Restart(Engine::kBlack);
+    }
 }
 
 } // namespace Zel::Composition
