@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
+#include "tests/common/loopback_server.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/stage/stage.h"
 
@@ -7,53 +8,13 @@
 
 #include <thread>
 
-#include <arpa/inet.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace Zel::Engine {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Listens on the loopback interface. It gives its first caller the answer, or keeps silent when there is none.
-class Server {
-public:
-    explicit Server(const std::optional<std::string>& answer)
-    {
-        setenv("no_proxy", "127.0.0.1", true);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof address;
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), length), 0);
-        listen(_socket, 1);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/promo";
-        if (answer)
-            _thread = std::jthread([this, answer] { Serve(*answer); });
-    }
-
-    ~Server()
-    {
-        shutdown(_socket, SHUT_RDWR);
-        _thread = {};
-        close(_socket);
-    }
-
-    std::string url;
-
-private:
-    void Serve(const std::string& answer) const
-    {
-        const int caller = accept(_socket, nullptr, nullptr);
-        char request[4096];
-        recv(caller, request, sizeof request, 0);
-        send(caller, answer.data(), answer.size(), MSG_NOSIGNAL);
-        close(caller);
-    }
-
-    int _socket = socket(AF_INET, SOCK_STREAM, 0);
-    std::jthread _thread;
-};
+using Server = Testing::LoopbackServer;
 
 class Network : public testing::Test {
 protected:
@@ -94,21 +55,21 @@ TEST_F(Network, OnlyAWholeAnswerOfModestSizeWithAGoodStatusSucceeds)
         {"nonsense", "failed"},
     };
     for (const auto& [answer, expected] : cases)
-        EXPECT_EQ(Fetch(Server(answer).url), expected) << answer.substr(0, 40);
+        EXPECT_EQ(Fetch(Server(answer).GetAddress()), expected) << answer.substr(0, 40);
 }
 
 TEST_F(Network, ARequestThatGetsNowhereFails)
 {
-    EXPECT_EQ(Fetch(Server(std::nullopt).url, 50ms), "failed");
-    const std::string closedPort = Server(std::nullopt).url;
+    EXPECT_EQ(Fetch(Server(Server::KeepSilent).GetAddress(), 50ms), "failed");
+    const std::string closedPort = Server(Server::KeepSilent).GetAddress();
     for (const std::string& url : {closedPort, std::string(), std::string("file:///etc/passwd")})
         EXPECT_EQ(Fetch(url), "failed") << url;
 }
 
 TEST_F(Network, ADestroyedRequestNeverCallsBack)
 {
-    const Server server(std::nullopt);
-    std::optional<HttpRequest> request(std::in_place, server.url, [](bool, const std::string&) { ADD_FAILURE(); });
+    const Server server(Server::KeepSilent);
+    std::optional<HttpRequest> request(std::in_place, server.GetAddress(), [](bool, const std::string&) { ADD_FAILURE(); });
     stage.RunFrames(3);
     request.reset();
     stage.RunFrames();

@@ -1,0 +1,342 @@
+#include "tests/game/game_test.h"
+
+#include <map>
+#include <random>
+
+namespace Zel::Testing {
+namespace {
+
+using namespace testing;
+using Drive::NodeInfo;
+using Engine::Vec2;
+using Names = std::vector<std::string>;
+
+constexpr auto kBlocker = "TutorialBlocker";
+constexpr auto kArrow = "TutorialControl/Arrow";
+constexpr auto kNext = "TutorialMessage/NextButton";
+constexpr auto kEarningsTab = "BottomBar/SectionButton1";
+// Longer than any animation between two steps.
+constexpr double kPause = 1;
+const Names kAll = {"Start", "Friend", "Business", "Stats"};
+
+// What each lesson has the player tap.
+const std::map<std::string, Names> kTaps = {
+    {"Start", {kNext, kNext, kEarningsTab, "Earnings/SectionButton1", "crime1/Button"}},
+    {"Friend", {kNext, "Profile/SectionButton1", "friend1/Button", kNext, kNext}},
+    {"Business", {kNext, kNext, kEarningsTab, "Earnings/SectionButton2", "business1/Button", kNext}},
+    {"Stats", {kNext, kNext, kNext}},
+};
+
+MATCHER(IsTheNode, "")
+{
+    return NodeInfo{.path = std::get<0>(arg)}.Matches(std::get<1>(arg));
+}
+
+bool Owns(const SavedState& save, std::string_view name)
+{
+    return std::ranges::any_of(save.businesses, [&](const Logic::Business& owned) { return owned.name == name; });
+}
+
+class Tutorial : public GameTest {
+protected:
+    // A game in which just this lesson is due.
+    SavedState Before(const std::string& lesson) const
+    {
+        SavedState save = QuietGame();
+        std::erase(save.finishedTutorials, lesson);
+        if (lesson == "Friend") {
+            save.player.pont = 60;
+        } else if (lesson == "Business") {
+            save.player.rubles = 500;
+            save.businesses.push_back({"friend", 0, 0});
+        } else if (lesson == "Stats") {
+            save.player.school.value = 24.9;
+        }
+        return save;
+    }
+
+    bool Shows(std::string_view names) const { return _game->Find(names).has_value(); }
+
+    // Just under the arrow's tip.
+    Vec2 GetPointedPlace() const
+    {
+        const Engine::Rect arrow = _game->Get(kArrow).rect;
+        return {arrow.Center().x, arrow.origin.y + arrow.size.height + 20};
+    }
+
+    // Taps where the arrow points, or else the last button of the dialog on top, and returns that button's path.
+    std::string Obey()
+    {
+        const bool isPointing = Shows(kArrow);
+        const Vec2 pointed = isPointing ? GetPointedPlace() : Vec2{};
+        const auto button = _game->Find([&](const NodeInfo& node) {
+            return (node.className == "Button" || node.className == "CheckBox") &&
+                   (isPointing ? node.rect.Contains(pointed) : node.takesTouch);
+        });
+        if (button) {
+            _game->Tap(isPointing ? pointed : button->GetCenter());
+        }
+        _game->Wait(kPause);
+        return button ? button->path : "nothing";
+    }
+
+    Names FollowLesson()
+    {
+        constexpr std::size_t kTooManyTaps = 40;
+        Names taps;
+        _game->Wait(kPause);
+        while (Shows(kBlocker) && taps.size() < kTooManyTaps) {
+            taps.push_back(Obey());
+        }
+        EXPECT_FALSE(Shows(kBlocker)) << "stuck after " << PrintToString(taps);
+        return taps;
+    }
+
+    void ObeyUntilArrow()
+    {
+        ASSERT_TRUE(WaitFor(kNext));
+        while (Shows(kNext)) {
+            Obey();
+        }
+        ASSERT_TRUE(Shows(kArrow));
+    }
+
+    // Answers the game's own dialogs, until the screen is free or the tutorial has it.
+    void Settle()
+    {
+        const auto isFree = [this] { return _game->Get(kEarningsTab).takesTouch; };
+        _game->Wait(2);
+        for (int dialogs = 0; dialogs < 20 && !isFree() && !Shows(kBlocker); ++dialogs) {
+            Obey();
+            _game->Wait(kPause);
+        }
+    }
+
+    SavedState SaveNow()
+    {
+        _game->Away(0);
+        return ReadSave();
+    }
+
+    void ExpectTheGameGoesOn()
+    {
+        Settle();
+        const int turn = SaveNow().turn;
+        PlayItem("school1");
+        EXPECT_EQ(ReadSave().turn, turn + 1);
+    }
+};
+
+TEST_F(Tutorial, LeadsANewPlayerThroughAllFourLessons)
+{
+    _options.size = {768, 1024};
+    Play();
+    Names finished;
+    for (int turns = 0; turns < 60 && finished != kAll; ++turns) {
+        Settle();
+        const SavedState before = SaveNow();
+        if (Shows(kBlocker)) {
+            const Names taps = FollowLesson();
+            const SavedState after = SaveNow();
+            finished = after.finishedTutorials;
+            Names learned = finished;
+            std::erase_if(learned, [&](const auto& name) { return std::ranges::count(before.finishedTutorials, name); });
+            ASSERT_THAT(learned, SizeIs(1));
+            EXPECT_THAT(taps, Pointwise(IsTheNode(), kTaps.at(learned[0])));
+            EXPECT_EQ(after.turn, before.turn + (learned[0] != "Stats"));
+            EXPECT_EQ(after.energy, before.energy) << "the tutorial's turns are free";
+        } else if (const auto& hero = before.player; std::min(hero.school.value, hero.authority.value) < 10) {
+            PlayItem(hero.school.value < 10 ? "school1" : "respect1");
+        } else {
+            PlayItem(Owns(before, "friend") ? "work1" : "crime1");
+        }
+    }
+    EXPECT_EQ(finished, kAll);
+    EXPECT_TRUE(Owns(ReadSave(), "business1"));
+
+    Play();
+    EXPECT_THAT(FollowLesson(), IsEmpty());
+}
+
+TEST_F(Tutorial, QuittingAtAnyStepLeavesAGameThatGoesOn)
+{
+    for (const auto& [lesson, taps] : kTaps) {
+        for (std::size_t step = 0; step < taps.size(); ++step) {
+            SCOPED_TRACE(lesson + " after " + std::to_string(step) + " taps");
+            Play(Before(lesson));
+            ASSERT_TRUE(WaitFor(kNext));
+            for (std::size_t tap = 0; tap < step; ++tap) {
+                Obey();
+            }
+            Quit();
+            const bool hasBought = ReadSave().turn > 0;
+
+            // The lesson starts over, unless what it sells has been bought.
+            Play();
+            EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), hasBought ? Names() : taps));
+            EXPECT_EQ(SaveNow().turn, lesson == "Stats" ? 0 : 1);
+            ExpectTheGameGoesOn();
+        }
+    }
+}
+
+TEST_F(Tutorial, LessonsThatAreDueTogetherComeOneAfterAnother)
+{
+    SavedState save = Before("Friend");
+    save.player.love.value = 5;
+    save.finishedTutorials = {"Business", "Lost", "friend", "Start"};
+    Play(save);
+    EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), kTaps.at("Friend")));
+    EXPECT_THAT(SaveNow().finishedTutorials, ElementsAre("Start", "Friend", "Business"));
+
+    PlayItem("school1");
+    EXPECT_TRUE(WaitForText("Смотри за своими показателями"));
+}
+
+TEST_F(Tutorial, OnlyAWholeTapOnThePointedControlLeadsOn)
+{
+    Play(Before("Start"));
+    ObeyUntilArrow();
+    _audio.effects.clear();
+
+    const Vec2 tab = _game->Get(kEarningsTab).GetCenter();
+    const Vec2 otherTab = _game->Get("BottomBar/SectionButton2").GetCenter();
+    _game->Tap(otherTab);
+    _game->Tap("Settings/Button");
+    _game->Drag(tab, otherTab);
+    _game->Drag(otherTab, tab);
+    _game->Wait(kPause);
+    EXPECT_TRUE(Shows("Profile"));
+    EXPECT_THAT(_audio.effects, IsEmpty());
+
+    // Between two steps there is no dialog, and the scene must be deaf all the same.
+    _game->Tap(tab);
+    for (int tap = 0; tap < 30; ++tap) {
+        _game->Tap(otherTab);
+    }
+    EXPECT_THAT(_audio.effects, ElementsAre("Sounds/click.mp3"));
+    EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), Names{"Earnings/SectionButton1", "crime1/Button"}));
+}
+
+TEST_F(Tutorial, WhatALineSpeaksOfShinesThroughTheShade)
+{
+    const Names parts = {"ParameterBar1/Icon", "ParameterBar2/Icon", "ParameterBar3/Icon",
+                         "BottomBar/SectionButton2", "BottomBar/SectionButton4", "BottomBar/SectionButton0"};
+    const auto look = [&] {
+        const Engine::Bitmap& frame = _game->Render();
+        std::vector<Engine::Color> colors;
+        for (const std::string& part : parts) {
+            const Vec2 place = _game->Get(part).GetCenter();
+            colors.push_back(frame.At(static_cast<int>(place.x), static_cast<int>(place.y)));
+        }
+        return colors;
+    };
+    _options.size = {768, 1024};
+    SavedState save = Before("Stats");
+    save.player.school.value = 25;
+    Play(save);
+    ASSERT_THAT(FollowLesson(), IsEmpty()) << "a quarter is not yet low";
+    const auto bright = look();
+    const auto listLit = [&] {
+        std::string lit;
+        for (const Engine::Color color : look()) {
+            lit += color == bright[lit.size()] ? '#' : '.';
+        }
+        return lit;
+    };
+
+    Play(Before("Stats"));
+    _game->Wait(kPause);
+    for (const char* lit : {"###...", "###...", "...##."}) {
+        EXPECT_EQ(listLit(), lit);
+        Obey();
+    }
+}
+
+TEST_F(Tutorial, AControlThatIsNotThereIsSkipped)
+{
+    ReplaceResource("Scenes/ItemsList/EmptyItemsLayer.csb", "no scene");
+    Play(Before("Start"));
+    EXPECT_THAT(FollowLesson(), SizeIs(kTaps.at("Start").size() - 1));
+    EXPECT_EQ(ReadSave().turn, 1);
+}
+
+TEST_F(Tutorial, TheArrowFollowsItsControlAndGivesUpOnOneOutOfReach)
+{
+    const std::function<void(Engine::Node&)> mishaps[] = {
+        [](Engine::Node& control) { control.RemoveFromParent(); },
+        [](Engine::Node& control) { control.GetParent()->SetVisible(false); },
+        [](Engine::Node& control) { control.SetOffset({0, 5000}); },
+    };
+    for (const auto& mishap : mishaps) {
+        Play(Before("Friend"));
+        ObeyUntilArrow();
+        Engine::Node& control = *_game->Get("Profile/SectionButton1").node;
+        const Vec2 pointed = GetPointedPlace();
+        control.SetOffset({0, 90});
+        _game->RunFrames();
+        EXPECT_NEAR(GetPointedPlace().y, pointed.y - 90, 0.1);
+
+        mishap(control);
+        EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), Names{"friend1/Button", kNext, kNext}));
+    }
+}
+
+TEST_F(Tutorial, AFingerThatIsDownWhenALessonStartsClicksNothing)
+{
+    SavedState save = Before("Stats");
+    save.player.school.value = 26;
+    Play(save);
+    PlayItem("work1");
+    Engine::Director& director = _game->GetDirector();
+    const Vec2 gear = director.ToWorld(_game->Get("Settings/Button").GetCenter());
+    director.BeginTouch(gear);
+    ASSERT_TRUE(WaitFor(kNext));
+    director.EndTouch(gear);
+    EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), kTaps.at("Stats")));
+}
+
+// The turns are those that a video offer, an advertisement or the request for a rating follows.
+TEST_F(Tutorial, NoMixOfTapsDialogsAndTimersLeavesThePlayerStuck)
+{
+    constexpr double kDay = 86400;
+    constexpr int kTurns[] = {48, 49, 62, 63, 138, 139};
+    for (unsigned seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto anywhere = [&] { return Vec2{static_cast<float>(random() % 768), static_cast<float>(random() % 1365)}; };
+        SavedState save = Before("Business");
+        save.finishedTutorials.clear();
+        save.turn = kTurns[seed % std::size(kTurns)];
+        save.player.pont = 38;
+        save.player.love.value = 28;
+        save.experience = 25;
+        save.eventsCooldown = 0;
+        save.wasRated = false;
+        if (seed % 2) {
+            save.businesses.pop_back();
+        }
+        Play(save);
+
+        for (int moves = 0; moves < 150; ++moves) {
+            if (const unsigned move = random() % 20; move == 0) {
+                _game->Away(kDay);
+            } else if (move < 3) {
+                _game->Drag(anywhere(), anywhere());
+            } else {
+                _game->Tap(move < 10 && Shows(kArrow) ? GetPointedPlace() : anywhere());
+            }
+            _game->RunFrames(random() % 15);
+        }
+
+        for (int lessons = 0; lessons < 4; ++lessons) {
+            FollowLesson();
+            Settle();
+        }
+        EXPECT_THAT(SaveNow().finishedTutorials, Contains("Start"));
+        ExpectTheGameGoesOn();
+    }
+}
+
+} // namespace
+} // namespace Zel::Testing
