@@ -95,6 +95,15 @@ TEST_F(Dialogs, ACoveredDialogComesBackWhenTheTopOneCloses)
     EXPECT_THAT(_stage.GetScene().GetChildren(), IsEmpty());
 }
 
+TEST_F(Dialogs, APressOnADialogThatIsReplacedIsNoClick)
+{
+    _manager.Show(Make("A"));
+    _stage.Press({250, 50});
+    _manager.Show(Make("B"));
+    _stage.Release({250, 50});
+    EXPECT_THAT(TakeNotices(), ElementsAre("A entering", "A leaving", "B entering"));
+}
+
 TEST_F(Dialogs, ShowReplacesTheWholeStack)
 {
     _manager.Push(Make("A"));
