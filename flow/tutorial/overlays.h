@@ -11,6 +11,8 @@ class HighlightLayer final : public Engine::Node {
 public:
     using Nodes = std::vector<Engine::WeakRef<Engine::Node>>;
 
+    explicit HighlightLayer(Nodes nodes = {}) : _nodes(std::move(nodes)) {}
+
     // A node that is null, or is no longer on show, is passed over.
     void SetHighlightedNodes(Nodes nodes) { _nodes = std::move(nodes); }
 

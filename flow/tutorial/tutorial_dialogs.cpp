@@ -64,9 +64,9 @@ TutorialControlDialog::TutorialControlDialog(std::shared_ptr<TutorialControlInfo
 void TutorialControlDialog::OnLoad()
 {
     Dialog::OnLoad();
-    auto* highlights = Engine::create<HighlightLayer>();
-    highlights->SetHighlightedNodes({_info->node});
-    AddChild(highlights);
+    AddChild(Engine::create<HighlightLayer>(HighlightLayer::Nodes{_info->node}));
+    // The control once more, so that the ring passes behind its badge.
+    AddChild(Engine::create<HighlightLayer>(HighlightLayer::Nodes{_info->control.get()}), kArrowOrder);
 
     auto* block = Engine::create<BlockLayer>();
     block->SetActiveWidgets({_info->control});

@@ -69,7 +69,8 @@ TEST_F(Network, ARequestThatGetsNowhereFails)
 TEST_F(Network, ADestroyedRequestNeverCallsBack)
 {
     const Server server(Server::KeepSilent);
-    std::optional<HttpRequest> request(std::in_place, server.GetAddress(), [](bool, const std::string&) { ADD_FAILURE(); });
+    std::optional<HttpRequest> request(std::in_place, server.GetAddress(),
+                                       [](bool, const std::string&) { ADD_FAILURE(); });
     stage.RunFrames(3);
     request.reset();
     stage.RunFrames();

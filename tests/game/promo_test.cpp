@@ -11,8 +11,12 @@ using namespace std::chrono_literals;
 using Call = LoopbackServer::Call;
 
 constexpr auto kPicture = "StartScene/Promo/Image";
-constexpr auto kHead = "HTTP/1.1 200 OK\r\n\r\n";
 const std::string kMarker = "BrindlefoxShowNewSeasonPromo";
+
+std::string Answer(const std::string& body, const std::string& status = "200 OK")
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
 
 class Promo : public GameTest {
 protected:
@@ -40,7 +44,6 @@ protected:
             std::this_thread::sleep_for(20ms);
         }
         ASSERT_EQ(count, wanted);
-        std::this_thread::sleep_for(50ms);
         _game->RunFrames(5);
     }
 
@@ -58,7 +61,7 @@ TEST_F(Promo, OnlyTheExactMarkerPutsItOnTheTitle)
     for (const std::string& body :
          {kMarker, kMarker + "\n", " " + kMarker, std::string("brindlefoxshownewseasonpromo"), std::string()}) {
         SCOPED_TRACE(body);
-        Serve([&](const Call& call) { call.Send(kHead + body); });
+        Serve([&](const Call& call) { call.Send(Answer(body)); });
         Launch();
         RunUntil(_answers, 1);
         WaitForTitle();
@@ -71,7 +74,7 @@ TEST_F(Promo, OnlyTheExactMarkerPutsItOnTheTitle)
 
 TEST_F(Promo, TheTitleAsksAgainAfterAFailure)
 {
-    Serve([this](const Call& call) { call.Send((_requests == 1 ? "HTTP/1.1 503 Busy\r\n\r\n" : kHead) + kMarker); });
+    Serve([this](const Call& call) { call.Send(Answer(kMarker, _requests == 1 ? "503 Busy" : "200 OK")); });
     Launch();
     RunUntil(_answers, 1);
     WaitForTitle();
@@ -87,7 +90,7 @@ TEST_F(Promo, ALateAnswerShowsItWhileTheTitleLastsAndIsHarmlessAfter)
             while (!_mayAnswer && !call.closing.stop_requested()) {
                 std::this_thread::sleep_for(1ms);
             }
-            call.Send(kHead + kMarker);
+            call.Send(Answer(kMarker));
         });
         Launch();
         WaitForTitle();
@@ -111,7 +114,7 @@ TEST_F(Promo, AServerThatNeverFinishesHoldsUpNeitherTheGameNorItsExit)
 {
     const auto endlessly = [](std::string piece, std::chrono::milliseconds pause) {
         return [=](const Call& call) {
-            for (call.Send(kHead + kMarker); call.Send(piece);) {
+            for (call.Send("HTTP/1.1 200 OK\r\n\r\n" + kMarker); call.Send(piece);) {
                 std::this_thread::sleep_for(pause);
             }
         };

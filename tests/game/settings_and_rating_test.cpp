@@ -115,7 +115,7 @@ TEST_F(Rating, TapsAfterTheFinalAnswerDoNothing)
     ASSERT_TRUE(IsAskedOnTurn(140));
     const Engine::Vec2 no = PlaceOf("Нет");
     const Engine::Vec2 yes = PlaceOf("Да без базара");
-    for (const Engine::Vec2 place : {no, no, yes, no, yes}) {
+    for (const Engine::Vec2& place : {no, no, yes, no, yes}) {
         _game->Tap(place);
     }
     EXPECT_TRUE(WaitUntilGone("RateDialog"));

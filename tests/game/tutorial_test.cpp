@@ -48,7 +48,7 @@ protected:
             save.player.pont = 60;
         } else if (lesson == "Business") {
             save.player.rubles = 500;
-            save.businesses.push_back({"friend", 0, 0});
+            save.businesses.push_back({"friend1", 0, 0});
         } else if (lesson == "Stats") {
             save.player.school.value = 24.9;
         }
@@ -140,7 +140,8 @@ TEST_F(Tutorial, LeadsANewPlayerThroughAllFourLessons)
             const SavedState after = SaveNow();
             finished = after.finishedTutorials;
             Names learned = finished;
-            std::erase_if(learned, [&](const auto& name) { return std::ranges::count(before.finishedTutorials, name); });
+            std::erase_if(learned,
+                          [&](const auto& name) { return std::ranges::count(before.finishedTutorials, name); });
             ASSERT_THAT(learned, SizeIs(1));
             EXPECT_THAT(taps, Pointwise(IsTheNode(), kTaps.at(learned[0])));
             EXPECT_EQ(after.turn, before.turn + (learned[0] != "Stats"));
@@ -148,7 +149,7 @@ TEST_F(Tutorial, LeadsANewPlayerThroughAllFourLessons)
         } else if (const auto& hero = before.player; std::min(hero.school.value, hero.authority.value) < 10) {
             PlayItem(hero.school.value < 10 ? "school1" : "respect1");
         } else {
-            PlayItem(Owns(before, "friend") ? "work1" : "crime1");
+            PlayItem(Owns(before, "friend1") ? "work1" : "crime1");
         }
     }
     EXPECT_EQ(finished, kAll);
@@ -220,7 +221,7 @@ TEST_F(Tutorial, OnlyAWholeTapOnThePointedControlLeadsOn)
 
 TEST_F(Tutorial, WhatALineSpeaksOfShinesThroughTheShade)
 {
-    const Names parts = {"ParameterBar1/Icon", "ParameterBar2/Icon", "ParameterBar3/Icon",
+    const Names parts = {"ParameterBar1/Icon",       "ParameterBar2/Icon",       "ParameterBar3/Icon",
                          "BottomBar/SectionButton2", "BottomBar/SectionButton4", "BottomBar/SectionButton0"};
     const auto look = [&] {
         const Engine::Bitmap& frame = _game->Render();
@@ -266,7 +267,9 @@ TEST_F(Tutorial, TheArrowFollowsItsControlAndGivesUpOnOneOutOfReach)
     const std::function<void(Engine::Node&)> mishaps[] = {
         [](Engine::Node& control) { control.RemoveFromParent(); },
         [](Engine::Node& control) { control.GetParent()->SetVisible(false); },
-        [](Engine::Node& control) { control.SetOffset({0, 5000}); },
+        [](Engine::Node& control) {
+            control.SetOffset({0, 5000});
+        },
     };
     for (const auto& mishap : mishaps) {
         Play(Before("Friend"));
@@ -304,7 +307,9 @@ TEST_F(Tutorial, NoMixOfTapsDialogsAndTimersLeavesThePlayerStuck)
     for (unsigned seed = 0; seed < 12; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        const auto anywhere = [&] { return Vec2{static_cast<float>(random() % 768), static_cast<float>(random() % 1365)}; };
+        const auto anywhere = [&] {
+            return Vec2{static_cast<float>(random() % 768), static_cast<float>(random() % 1365)};
+        };
         SavedState save = Before("Business");
         save.finishedTutorials.clear();
         save.turn = kTurns[seed % std::size(kTurns)];

@@ -95,7 +95,7 @@ TEST_F(WatchReward, AGiftDuringATurnWaitsForTheStage)
     EXPECT_TRUE(WaitUntilGone("ResultLayer"));
     EXPECT_TRUE(stage->IsDone());
     EXPECT_FALSE(stage->WillOpen());
-    Quit();
+    _game->Away(0);
     EXPECT_EQ(ReadSave().player.rubles, 50);
 }
 
