@@ -1,6 +1,7 @@
 #include "app/node_reader_composer.h"
 
 #include "app/debug/restart_button.h"
+#include "dialogs/video_bonus/video_bonus_dialog.h"
 #include "app/start/splash_scene.h"
 #include "app/start/start_scene.h"
 #include "dialogs/business_loss/business_loss_panels.h"
@@ -189,7 +190,7 @@ void NodeReaderComposer::RegisterAllReaders()
 
     Register<VideoButtonReader>("VideoButtonReader");
 
-    // @VideoNotificationLayer
+    RegisterNode<UI::VideoNotificationLayer, UI::ItemIndicatorFactory, UI::VideoNotificationLayer::IDelegate>("VideoNotificationLayerReader");
 
     RegisterNode<Kovo::GradientLayer>("GradientLayerReader");
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/business_loss/business_loss_stages.h"
 #include "dialogs/daily_bonus/daily_bonus_dialog.h"
+#include "dialogs/video_bonus/video_bonus_dialog.h"
 #include "dialogs/energy/energy_dialog.h"
 #include "dialogs/fail/alert_dialog.h"
 #include "dialogs/fail/fail_dialog.h"
@@ -84,7 +85,7 @@ public:
 
     DialogStage CreateWatchRewardStage() override { return Get<UI::WatchRewardStage>(); }
 
-    DialogStage CreateVideoBonusStage() override { return Get<PendingStage>(); }
+    DialogStage CreateVideoBonusStage() override { return Get<UI::VideoBonusGameStage>(); }
 
 private:
     static std::shared_ptr<Container> Bind(std::weak_ptr<Container> parent);
@@ -103,7 +104,7 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
     ContainerBuilder builder;
     EnergyDialogComposer::Compose(builder);
 
-    // @VideoNotificationDialog composer
+    VideoNotificationDialogComposer::Compose(builder);
 
     TopBarComposer::Compose(builder);
 
@@ -141,7 +142,7 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 
     builder.registerType<UI::WatchRewardStage>().singleInstance();
 
-    // @VideoBonus stage
+    builder.registerType<UI::VideoBonusGameStage>().singleInstance();
 
     return builder.buildOwnedBy(std::move(parent));
 }
