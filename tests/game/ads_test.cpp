@@ -1,0 +1,304 @@
+#include "services/ads/house_ads.h"
+#include "tests/game/game_test.h"
+#include "tests/game/scripted_ad_bridge.h"
+
+#include <set>
+
+namespace Zel::Testing {
+namespace {
+
+using namespace testing;
+using enum UI::AdStyle;
+
+constexpr auto kVideoButton = "VideoButton/Button";
+constexpr auto kOffer = "VideoOffer";
+// The offer follows the turn that is made when the counter stands here.
+constexpr int kTurnBeforeOffer = 63;
+
+// The game with three plain items: "work1" empties love, "love1" fills it, and "school1" raises a costly question.
+class Ads : public GameTest {
+protected:
+    Ads()
+    {
+        AddRows("items.csv", "work1;-100%L;;;;1;;\nlove1;+100%L;;;;1;;\nschool1;+1%S;trial;100;;1;;");
+        AddRows("superevents.csv", "trial;1;trial_loss;trial_loss;");
+        AddRows("supereventsInfo.csv", "trial;GOX;Что выберете?;Штраф;Штраф");
+        AddRows("events.csv", "trial_loss;-40%R;1;;yes");
+        AddRows("eventsInfo.csv", "trial_loss;;Вот штраф.;bad");
+    }
+
+    SavedState AtTurn(int turn) const
+    {
+        SavedState save = QuietGame();
+        save.turn = turn;
+        return save;
+    }
+
+    void LoseAndRestart()
+    {
+        SavedState lost = QuietGame();
+        lost.player.love.value = 0;
+        lost.zeroRuns.front().second = 7;
+        Play(lost);
+        TapClick("Restart");
+        _game->Wait(1);
+    }
+
+    // Lasts until whatever follows the turn has opened.
+    void MakeTurn(const std::string& item = "love1")
+    {
+        PlayItem(item);
+        _game->Wait(1.1);
+    }
+
+    SavedState SaveNow()
+    {
+        _game->Away(0);
+        return ReadSave();
+    }
+
+    bool Shows(std::string_view names) const { return _game->Find(names).has_value(); }
+    float GetSceneTop() const { return _game->Get("Scene").rect.origin.y; }
+};
+
+TEST_F(Ads, TheBannerTakesNinetyPointsOfAnyScreenAndTheSceneMakesRoom)
+{
+    for (const Engine::PixelSize size : {Engine::PixelSize{768, 1024}, {768, 1664}, {540, 960}, {701, 1247}}) {
+        SCOPED_TRACE(size.height);
+        _options.size = size;
+        Play(QuietGame());
+        const Engine::Rect banner = _game->Get("Banner").rect;
+        const float height = 90.f * static_cast<float>(size.width) / 768;
+        EXPECT_NEAR(banner.origin.y, 0, 0.1);
+        EXPECT_NEAR(banner.size.height, height, 0.1);
+        EXPECT_NEAR(GetSceneTop(), height, 0.1);
+    }
+}
+
+TEST_F(Ads, TheBannerStaysThroughARestartButNotThroughARelaunch)
+{
+    LoseAndRestart();
+    EXPECT_NEAR(GetSceneTop(), 90, 0.1);
+    EXPECT_THAT(_game->Tree(), Contains(Field(&Drive::NodeInfo::path, EndsWith("/Banner"))).Times(1));
+
+    Launch();
+    _game->Wait(6);
+    EXPECT_FALSE(Shows("Banner"));
+    Play();
+    EXPECT_TRUE(Shows("Banner"));
+}
+
+TEST_F(Ads, TheTipsComeRoundAndOneSendsThePlayerToTheExchange)
+{
+    Play(QuietGame());
+    _game->Wait(1);
+    std::set<std::string> tips;
+    while (tips.insert(TextOf("Banner/TipLabel")).second) {
+        _game->Wait(UI::HouseAds::kSecondsPerTip);
+    }
+    EXPECT_EQ(tips.size(), _game->Get("Banner/Tips").node->GetChildren().size());
+    EXPECT_THAT(tips, Contains(AllOf(HasSubstr("доллары"), HasSubstr("«Обмен»"))));
+}
+
+TEST_F(Ads, EveryFiftiethTurnEndsInACardThatWaitsToBeClosed)
+{
+    for (const int turn : {50, 100}) {
+        Play(AtTurn(turn - 2));
+        MakeTurn();
+        EXPECT_FALSE(Shows("AdCard"));
+        MakeTurn();
+        _game->Wait(10);
+        EXPECT_FALSE(Shows("LoadLayer"));
+        EXPECT_FALSE(_game->Get("love1/Button").takesTouch);
+
+        TapWhenReady("AdCard/CloseButton");
+        MakeTurn();
+        EXPECT_FALSE(Shows("AdCard"));
+        EXPECT_EQ(ReadSave().turn, turn + 1);
+    }
+}
+
+TEST_F(Ads, DecliningTheOfferEndsIt)
+{
+    Play(AtTurn(kTurnBeforeOffer));
+    MakeTurn();
+    EXPECT_THAT(TextOf("Bubble/Label"), HasSubstr("четкую тему"));
+    TapWhenReady("CancelButton");
+    _game->Wait(1.5);
+    MakeTurn();
+    EXPECT_FALSE(Shows(kOffer));
+    EXPECT_EQ(ReadSave().turn, kTurnBeforeOffer + 2);
+    EXPECT_EQ(ReadSave().player.pont, 0);
+}
+
+// A new game, at launch or after a lost one.
+class VideoRewards : public Ads, public WithParamInterface<bool> {
+protected:
+    // Plays the item until that node shows, getting past the warnings and the cards on the way.
+    void PlayUntil(const std::string& item, std::string_view names)
+    {
+        for (int turn = 0; turn < 70; ++turn) {
+            MakeTurn(item);
+            if (Shows(names)) {
+                return;
+            }
+            if (Shows("CloseButton")) {
+                TapWhenReady("CloseButton");
+                _game->Wait(1.5);
+            }
+        }
+        throw std::runtime_error("never came to " + std::string(names));
+    }
+
+    void ExpectReward(const std::function<double(const SavedState&)>& measure, double before, double after)
+    {
+        TapWhenReady(kVideoButton);
+        _game->Wait(UI::HouseAds::kClipSeconds - 0.1);
+        EXPECT_FALSE(_audio.isMusicPlaying);
+        _game->Tap("AdClip/CloseButton");
+        _game->Wait(1);
+        EXPECT_TRUE(_audio.isMusicPlaying);
+        EXPECT_EQ(measure(SaveNow()), before);
+
+        TapWhenReady(kVideoButton);
+        _game->Wait(UI::HouseAds::kClipSeconds + 2);
+        EXPECT_FALSE(Shows("AdClip"));
+        EXPECT_FALSE(Shows(kVideoButton));
+        EXPECT_EQ(measure(ReadSave()), after);
+    }
+};
+
+TEST_P(VideoRewards, EachOfTheFourIsGrantedWhenWatchedAndNotWhenClosedEarly)
+{
+    SavedState newGame = QuietGame();
+    newGame.eventsCooldown = 0;
+    GetParam() ? LoseAndRestart() : Play(newGame);
+
+    PlayUntil("work1", kVideoButton);
+    ExpectReward([](const SavedState& save) { return save.player.love.value; }, 0, 50);
+
+    PlayUntil("work1", "FailDialog");
+    ExpectReward([](const SavedState& save) { return save.zeroRuns.front().second; }, 7, 0);
+    EXPECT_EQ(ReadSave().player.love.value, 0);
+
+    MakeTurn("love1");
+    PlayUntil("school1", "VariantButtonsLayer");
+    TapWhenReady("VariantButtonsLayer/Button");
+    ExpectReward([](const SavedState& save) { return save.player.authority.value; }, 60, 100);
+
+    PlayUntil("love1", kOffer);
+    ExpectReward([](const SavedState& save) { return save.player.pont; }, 0, std::stod(TextOf("Indicators/ValueLabel")));
+    MakeTurn();
+    EXPECT_FALSE(Shows(kOffer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, VideoRewards, Bool(),
+                         [](const auto& test) { return test.param ? "AfterARestart" : "AtLaunch"; });
+
+// The game on a network that says nothing by itself.
+class ScriptedAds : public Ads {
+protected:
+    UI::AdListener& Network() const { return *_bridge->GetListener(); }
+
+    void PlayVideoToItsEnd()
+    {
+        Network().onRewardVideoDidPresent();
+        _game->Wait(30);
+        Network().onRewardVideoDidFinish(1, "reward");
+        Network().onRewardVideoWillDismiss();
+    }
+
+    std::shared_ptr<ScriptedAdBridge> _bridge = ScriptedAdBridge::Install();
+};
+
+TEST_F(ScriptedAds, TheSceneMakesRoomOnlyForABannerThatCame)
+{
+    Play(QuietGame());
+    EXPECT_EQ(_bridge->initialisedTypes, 87);
+    EXPECT_EQ(_bridge->cachedTypes, 87);
+    EXPECT_THAT(_bridge->requests, ElementsAre(Banner));
+    EXPECT_NEAR(GetSceneTop(), 0, 0.1);
+
+    Network().onBannerPresent();
+    EXPECT_NEAR(GetSceneTop(), 90, 0.1);
+}
+
+TEST_F(ScriptedAds, ASilentInterstitialHoldsTheGameForThreeSeconds)
+{
+    Play(AtTurn(49));
+    PlayItem("love1");
+    ASSERT_TRUE(WaitFor("LoadLayer"));
+    _game->Wait(2.9);
+    EXPECT_TRUE(Shows("LoadLayer"));
+    _game->Wait(0.2);
+    EXPECT_FALSE(Shows("LoadLayer"));
+    MakeTurn();
+    EXPECT_EQ(ReadSave().turn, 51);
+}
+
+TEST_F(ScriptedAds, AnInterstitialThatIsNotReadyOrIsRefusedCostsNoTime)
+{
+    for (const bool isReady : {false, true}) {
+        _bridge->isReady = isReady;
+        _bridge->accepts = false;
+        Play(AtTurn(49));
+        MakeTurn();
+        EXPECT_EQ(_bridge->CountRequests(Interstitial), isReady);
+        EXPECT_FALSE(Shows("LoadLayer"));
+        MakeTurn();
+        EXPECT_EQ(ReadSave().turn, 51);
+    }
+}
+
+TEST_F(ScriptedAds, TheOfferWaitsForAVideoAndItsButtonFollowsTheNetwork)
+{
+    _bridge->isReady = false;
+    Play(AtTurn(kTurnBeforeOffer));
+    MakeTurn();
+    EXPECT_FALSE(Shows(kOffer));
+    _bridge->isReady = true;
+    MakeTurn();
+    TapWhenReady(kVideoButton);
+
+    _bridge->isReady = false;
+    Network().onRewardVideoWillDismiss();
+    EXPECT_FALSE(_game->Get(kVideoButton).takesTouch);
+    EXPECT_TRUE(_game->Get("VideoButton/Icon").node->IsGrey());
+
+    _bridge->isReady = true;
+    Network().onRewardVideoDidLoadAd();
+    EXPECT_TRUE(_game->Get(kVideoButton).takesTouch);
+    EXPECT_FALSE(_game->Get("VideoButton/Icon").node->IsGrey());
+}
+
+TEST_F(ScriptedAds, AVideoThatNeverStartsDoesNotStandInTheWayOfTheNext)
+{
+    for (const bool isAccepted : {false, true}) {
+        Play(AtTurn(kTurnBeforeOffer));
+        MakeTurn();
+        _bridge->requests.clear();
+        _bridge->accepts = isAccepted;
+        TapWhenReady(kVideoButton);
+        _game->Wait(isAccepted ? 3.1 : 0);
+
+        _bridge->accepts = true;
+        TapWhenReady(kVideoButton);
+        EXPECT_THAT(_bridge->requests, ElementsAre(RewardedVideo, RewardedVideo));
+        PlayVideoToItsEnd();
+        EXPECT_TRUE(WaitUntilGone(kOffer));
+        EXPECT_GT(SaveNow().player.pont, 0);
+    }
+}
+
+TEST_F(ScriptedAds, AVideoThatOutlastsItsDialogStillPays)
+{
+    Play(AtTurn(kTurnBeforeOffer));
+    MakeTurn();
+    TapWhenReady(kVideoButton);
+    TapWhenReady("CancelButton");
+    PlayVideoToItsEnd();
+    EXPECT_GT(SaveNow().player.pont, 0);
+}
+
+} // namespace
+} // namespace Zel::Testing
