@@ -148,7 +148,7 @@ TEST_F(AdLayer, ComingBackToTheForegroundCanAskForAnInterstitial)
     const auto notifications = std::make_shared<Kovo::AppNotificationManager>();
     const UI::InterstitialAppEnterController controller(notifications,
                                                         std::make_shared<UI::AppodealInterstitial>(_dispatcher));
-    notifications->Post(&Kovo::IAppHandler::OnAppEnter);
+    Kovo::AppNotificationManager::PostAppEnter();
     EXPECT_THAT(_bridge->requests, ElementsAre(Interstitial));
 }
 
