@@ -1,7 +1,6 @@
 #include "app/node_reader_composer.h"
 
 #include "app/debug/restart_button.h"
-#include "dialogs/video_bonus/video_bonus_dialog.h"
 #include "app/start/splash_scene.h"
 #include "app/start/start_scene.h"
 #include "dialogs/business_loss/business_loss_panels.h"
@@ -16,6 +15,7 @@
 #include "dialogs/requirements/requirements_dialog.h"
 #include "dialogs/safe/safe_dialog.h"
 #include "dialogs/safe/safe_panels.h"
+#include "dialogs/video_bonus/video_bonus_dialog.h"
 #include "engine/scene_file/reader_registry.h"
 #include "flow/tutorial/tutorial_dialogs.h"
 #include "scene/dialog/dialog.h"
@@ -190,7 +190,8 @@ void NodeReaderComposer::RegisterAllReaders()
 
     Register<VideoButtonReader>("VideoButtonReader");
 
-    RegisterNode<UI::VideoNotificationLayer, UI::ItemIndicatorFactory, UI::VideoNotificationLayer::IDelegate>("VideoNotificationLayerReader");
+    RegisterNode<UI::VideoNotificationLayer, UI::ItemIndicatorFactory, UI::VideoNotificationLayer::IDelegate>(
+        "VideoNotificationLayerReader");
 
     RegisterNode<Kovo::GradientLayer>("GradientLayerReader");
 }
