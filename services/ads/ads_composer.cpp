@@ -60,7 +60,14 @@ void ComposeInterstitial(ContainerBuilder& builder)
         .as<IInterstitial>()
         .with<IInterstitial, InterstitialTimeoutDecorator>()
         .singleInstance();
-    builder.registerInstanceFactory(MakeTurnController).singleInstance();
+}
+
+void ComposeEnabled(ContainerBuilder& builder)
+{
+    ComposeBanner(builder);
+    ComposeInterstitial(builder);
+    builder.registerType<AppodealDispatcher>().singleInstance();
+    RegisterNonLazy<AdsAppodealMusicSwitcher>(builder);
 }
 
 } // namespace
@@ -77,10 +84,8 @@ void AdsComposer::ComposeBridge(ContainerBuilder& builder)
 
 void AdsComposer::Compose(ContainerBuilder& builder)
 {
-    ComposeBanner(builder);
-    ComposeInterstitial(builder);
-    builder.registerType<AppodealDispatcher>().singleInstance();
-    RegisterNonLazy<AdsAppodealMusicSwitcher>(builder);
+    builder.registerInstanceFactory(MakeTurnController).singleInstance();
+    ComposeEnabled(builder);
 }
 
 } // namespace Zel::Composition

@@ -108,8 +108,9 @@ TEST_F(AdLayer, AnInterstitialAlwaysEndsWithTheOverlayGoneAndTheNextOnePossible)
         {{}, "will show hide "},
         {{&AdListener::onInterstitialDidDismiss}, "will hide show hide "},
     };
-    UI::InterstitialLoadDecorator chain(_loadLayer, std::make_shared<UI::InterstitialTimeoutDecorator>(
-                                                        _scheduler, std::make_shared<UI::AppodealInterstitial>(_dispatcher), 3));
+    UI::InterstitialLoadDecorator chain(_loadLayer,
+                                        std::make_shared<UI::InterstitialTimeoutDecorator>(
+                                            _scheduler, std::make_shared<UI::AppodealInterstitial>(_dispatcher), 3));
     InterstitialLog log;
     chain.AddHandler(&log);
     for (const auto& [reports, heard] : cases) {

@@ -20,11 +20,11 @@ class Ads : public GameTest {
 protected:
     Ads()
     {
-        AddRows("items.csv", "work1;-100%L;;;;1;;\nlove1;+100%L;;;;1;;\nschool1;+1%S;trial;100;;1;;");
-        AddRows("superevents.csv", "trial;1;trial_loss;trial_loss;");
-        AddRows("supereventsInfo.csv", "trial;GOX;Что выберете?;Штраф;Штраф");
-        AddRows("events.csv", "trial_loss;-40%R;1;;yes");
-        AddRows("eventsInfo.csv", "trial_loss;;Вот штраф.;bad");
+        SetRows("items.csv", "work1;-100%L;;;;1;;\nlove1;+100%L;;;;1;;\nschool1;+1%S;trial;100;;1;;");
+        SetRows("superevents.csv", "trial;1;trial_loss;trial_loss;");
+        SetRows("supereventsInfo.csv", "trial;GOX;Что выберете?;Штраф;Штраф");
+        SetRows("events.csv", "trial_loss;-40%R;1;;yes");
+        SetRows("eventsInfo.csv", "trial_loss;;Вот штраф.;bad");
     }
 
     SavedState AtTurn(int turn) const
@@ -187,7 +187,8 @@ TEST_P(VideoRewards, EachOfTheFourIsGrantedWhenWatchedAndNotWhenClosedEarly)
     ExpectReward([](const SavedState& save) { return save.player.authority.value; }, 60, 100);
 
     PlayUntil("love1", kOffer);
-    ExpectReward([](const SavedState& save) { return save.player.pont; }, 0, std::stod(TextOf("Indicators/ValueLabel")));
+    ExpectReward([](const SavedState& save) { return save.player.pont; }, 0,
+                 std::stod(TextOf("Indicators/ValueLabel")));
     MakeTurn();
     EXPECT_FALSE(Shows(kOffer));
 }

@@ -2,6 +2,7 @@
 #include "services/analytics/analytics.h"
 #include "tests/common/environment_variable.h"
 #include "tests/game/game_test.h"
+#include "tools/bot/bot.h"
 
 #include <sstream>
 
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(Analytics, ALostGameReportsTwoWarningsTheLossAndTheRestart)
 {
-    AddRows("items.csv", "work1;-100%L;;;;1;;");
+    SetRows("items.csv", "work1;-100%L;;;;1;;");
     Play(QuietGame());
     for (int turn = 1; turn <= 7; ++turn) {
         PlayItem("work1");
@@ -64,6 +65,18 @@ TEST_F(Analytics, OneTurnCanReportTheLastEnergyALevelAndAFriend)
     Play();
     EXPECT_THAT(ReadLines(), ElementsAre(kScreen, Event("nomoves"), Event("achieved", "level2"),
                                          Event("addfriend", "friend1"), kScreen));
+}
+
+TEST_F(Analytics, ANewPlayerReportsTheBusinessTutorialOnce)
+{
+    Launch();
+    Drive::Bot player(*_game);
+    for (int turn = 0; turn < 60; ++turn) {
+        player.MakeTurn();
+    }
+    ASSERT_THAT(ReadSave().finishedTutorials, IsSupersetOf({"Start", "Friend", "Business"}));
+    EXPECT_THAT(ReadLines(), Contains(Event("achieved", "tutorial")).Times(1));
+    EXPECT_THAT(ReadLines(), Contains(Event("addfriend", "friend1")).Times(1));
 }
 
 TEST_F(Analytics, AFileThatCannotBeWrittenDoesNotStopTheGame)
