@@ -10,7 +10,7 @@
 #include "model/levels/player_level_up_decorator.h"
 #include "model/losing/fail_detector.h"
 #include "model/parameters/safe.h"
-#include "model/sound_numbers.h"
+#include "model/sane_numbers.h"
 #include "support/non_lazy.h"
 
 #include <algorithm>
@@ -36,25 +36,25 @@ const std::vector<CurrencyRateRange> kRateRanges = {
 };
 
 // The screens count levels from 1, so one more must still fit.
-int MakeLevelSound(int level)
+int ClampLevel(int level)
 {
     return std::clamp(level, 0, std::numeric_limits<int>::max() - 1);
 }
 
-Player MakeSound(Player player)
+Player Sanitize(Player player)
 {
     for (LimitedValue* stat : {&player.love, &player.school, &player.authority})
         stat->Set(stat->value);
     for (double* money : {&player.pont, &player.rubles, &player.dollars})
         *money = FiniteAtLeastZero(*money);
-    player.level = MakeLevelSound(player.level);
+    player.level = ClampLevel(player.level);
     return player;
 }
 
-std::vector<Business> MakeSound(std::vector<Business> businesses)
+std::vector<Business> Sanitize(std::vector<Business> businesses)
 {
     for (Business& business : businesses)
-        business.level = MakeLevelSound(business.level);
+        business.level = ClampLevel(business.level);
     return businesses;
 }
 
@@ -89,13 +89,13 @@ void GameCompilator::SetPlayer(const Player& player)
     const auto makeLevel = [settings = _settings](Container& game) {
         return std::make_shared<PlayerLevelUpDecorator>(game.resolve<Player>(), settings->GetPlayerLevelInfo());
     };
-    _builder.registerInstance(std::make_shared<Player>(MakeSound(player)));
+    _builder.registerInstance(std::make_shared<Player>(Sanitize(player)));
     _builder.registerInstanceFactory(makeLevel).as<ILevelComponent>().asSelf().singleInstance();
 }
 
 void GameCompilator::SetBusiness(std::vector<Business> businesses)
 {
-    _builder.registerInstance(std::make_shared<BusinessManager>(MakeSound(std::move(businesses))));
+    _builder.registerInstance(std::make_shared<BusinessManager>(Sanitize(std::move(businesses))));
 }
 
 void GameCompilator::SetHasPetsEvent(bool hasPetsEvent)
@@ -186,7 +186,7 @@ void GameCompilator::SetEnergyRestoreTime(double time)
 
 void GameCompilator::SetLostBusiness(std::vector<Business> businesses)
 {
-    _builder.registerInstance(std::make_shared<BusinessLossQueue>(MakeSound(std::move(businesses))));
+    _builder.registerInstance(std::make_shared<BusinessLossQueue>(Sanitize(std::move(businesses))));
 }
 
 void GameCompilator::SetPets(std::vector<std::string> pets)

@@ -53,9 +53,7 @@ void GameSettings::ReadBusiness(std::istream& stream, const Reader::Reader* read
 
 const Reader::BusinessEntry* GameSettings::GetBusiness(const Reader::ItemEntry& item) const
 {
-    const auto row =
-        std::ranges::find_if(business, [&](const auto& entry) { return entry.business.Matches(item.business); });
-    return row != business.end() ? &*row : nullptr;
+    return Logic::FindByBusiness(business, item.business);
 }
 
 std::vector<Logic::PlayerLevelInfo> GameSettings::GetPlayerLevelInfo() const

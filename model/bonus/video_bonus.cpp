@@ -1,6 +1,6 @@
 #include "model/bonus/video_bonus.h"
 
-#include "model/sound_numbers.h"
+#include "model/sane_numbers.h"
 
 namespace Zel::Logic {
 

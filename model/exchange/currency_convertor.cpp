@@ -1,6 +1,6 @@
 #include "model/exchange/currency_convertor.h"
 
-#include "model/sound_numbers.h"
+#include "model/sane_numbers.h"
 #include "support/saturate.h"
 
 #include <algorithm>

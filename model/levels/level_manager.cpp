@@ -1,6 +1,6 @@
 #include "model/levels/level_manager.h"
 
-#include "model/sound_numbers.h"
+#include "model/sane_numbers.h"
 
 #include <algorithm>
 

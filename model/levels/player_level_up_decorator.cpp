@@ -1,6 +1,6 @@
 #include "model/levels/player_level_up_decorator.h"
 
-#include "model/sound_numbers.h"
+#include "model/sane_numbers.h"
 
 namespace Zel::Logic {
 

@@ -1,6 +1,6 @@
 #include "model/parameters/parameter_component.h"
 
-#include "model/sound_numbers.h"
+#include "model/sane_numbers.h"
 
 namespace Zel::Logic {
 

@@ -14,7 +14,6 @@ public:
     ButtonsSet& operator=(const ButtonsSet&) = delete;
     ~ButtonsSet();
 
-    int GetSelected() const { return _selected; }
     // Null for an index without a box.
     Engine::CheckBox* GetButton(int index) const;
 

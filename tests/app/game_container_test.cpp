@@ -364,7 +364,7 @@ TEST_F(GameContainer, AGameReloadedAfterEveryTurnGoesOnExactlyAsAnUninterruptedO
         ASSERT_TRUE(reloaded[turn] == uninterrupted[turn]) << "The games part on turn " << turn;
 }
 
-TEST_F(GameContainer, AbsurdSavedValuesBecomeTheNearestSoundOnes)
+TEST_F(GameContainer, AbsurdSavedValuesBecomeTheNearestSaneOnes)
 {
     Relaunch([](Value& state, Value& permanent) {
         state["turn"] = 1e300;
