@@ -62,137 +62,73 @@ void NodeReaderComposer::RegisterAllReaders()
     Engine::ReaderRegistry::Clear();
 
     Register<Kovo::TextReader>("TextReader");
-
     Register<Kovo::ListViewReader>("ListViewReader");
-
     Register<Kovo::SkeletonAnimationReader>("SkeletonAnimationReader");
-
     Register<BaseSoundNodeReader<UI::SoundNode>>("SoundNodeReader");
-
     Register<BaseSoundNodeReader<UI::MusicNode>>("MusicNodeReader");
-
     Register<BaseSoundNodeReader<UI::SuspendableSoundNode>>("SuspendableSoundNodeReader");
-
     Register<BaseSoundWidgetReader<Engine::Button>>("ButtonReader");
-
     Register<BaseSoundWidgetReader<Engine::CheckBox>>("CheckBoxReader");
-
     RegisterNode<UI::CurrencyConvertorPanel, Logic::ICurrencyConvertor>("CurrencyConvertorPanelReader");
-
     RegisterNode<UI::SectionsLayer, UI::ISectionsLayerDelegate>("SectionsLayerReader");
-
     RegisterNode<UI::ControlNode, SafeDialogLauncher>("SafeDialogButtonReader");
-
     RegisterNode<UI::ControlNode, CurrencyConvertorDialogLauncher>("CurrencyConvertorButtonReader");
-
     RegisterNode<UI::DailyBonusPanel, UI::IDailyBonusPanelDelegate, UI::DailyBonusItemFactory>("DailyBonusPanelReader");
-
     RegisterNode<UI::DailyBonusItem>("DailyBonusItemReader");
-
     RegisterNode<UI::TextBubble>("TextBubbleReader");
-
     RegisterNode<UI::RichTextBubble, UI::RichTextFormatter>("RichTextBubbleReader");
-
     RegisterNode<UI::VariantButtonsLayer>("VariantButtonsLayerReader");
-
     RegisterNode<UI::ItemIcon>("ItemIconReader");
-
     RegisterNode<UI::ItemIconPanel, UI::BusinessInfoLibrary, UI::IItemIconFactory>("ItemIconPanelReader");
-
     RegisterNode<UI::CharacterNode, UI::CharacterNodeFactory>("CharacterNodeReader");
-
     RegisterNode<UI::EventResultLayer, UI::ItemIndicatorFactory>("EventResultLayerReader");
-
     RegisterNode<UI::ResponceNotificationLayer, UI::IResponceNotificationButtonsLayerFactory,
                  UI::IResponceNotificationLayerDelegate>("ResponceNotificationLayerReader");
-
     RegisterNode<UI::FailDialog, UI::IFailDialogDelegate>("FailDialogReader");
-
     RegisterNode<UI::CooldownTimer>("CooldownTimerReader");
-
     RegisterNode<UI::ItemNode>("ItemNodeReader");
-
     RegisterNode<UI::LevelUpDialog, UI::ILevelUpDialogDelegate>("LevelUpDialogReader");
-
     RegisterNode<UI::ItemsLayer, UI::IItemsLayerDelegate>("ItemsLayerReader");
-
     RegisterNode<Kovo::Dialog>("DialogReader");
-
     RegisterNode<Kovo::ResizableDialog>("ResizableDialogReader");
-
     RegisterNode<TestRestartButton>("TestRestartButtonReader");
-
     RegisterNode<UI::IntensityIndicator>("IntensityIndicatorReader");
-
     RegisterNode<UI::IntensityParameterIndicator>("IntensityParameterIndicatorReader");
-
     RegisterNode<UI::ValueParameterIndicator>("ValueParameterIndicatorReader");
-
     RegisterNode<UI::ValuePeriodParameterIndicator>("ValuePeriodParameterIndicatorReader");
-
     RegisterNode<UI::SafePanel, Logic::GameDispatcher, UI::ISafePanelDelegate>("SafePanelReader");
-
     RegisterNode<UI::HomeLayer, UI::IHomeLayerDelegate, UI::IHomeLayerFactory>("HomeLayerReader");
-
     RegisterNode<UI::ProfileLayer, UI::IProfileLayerDelegate>("ProfileLayerReader");
-
     RegisterNode<UI::PlayerBar>("PlayerBarReader");
-
     RegisterNode<UI::HomeButton>("HomeButtonReader");
-
     RegisterNode<UI::CurrencyLabel>("CurrencyLabelReader");
-
     RegisterNode<UI::ParameterProgressBar>("ParameterProgressBarReader");
-
     RegisterNode<UI::ExperienceProgressBar>("ExperienceProgressBarReader");
-
     RegisterNode<UI::TopBar>("TopBarReader");
-
     RegisterNode<UI::EnergyPanel, Logic::EnergyFacade>("EnergyPanelReader");
-
     RegisterNode<UI::RequirementsPanel, UI::IRequirementsItemsFactory>("RequirementsPanelReader");
-
     RegisterNode<UI::CurrencyItemPanel, UI::ParameterInfoLibrary>("CurrencyItemPanelReader");
-
     RegisterNode<UI::RequirementsDialog, UI::IRequirementsDialogDelegate>("RequirementsDialogReader");
-
     RegisterNode<UI::NotificationBadge, Logic::NotificationCenter>("NotificationBadgeReader");
-
     RegisterNode<UI::ItemNotificationBadge, Logic::NotificationCenter, Logic::ItemsChecker>(
         "ItemNotificationBadgeReader");
-
     RegisterNode<UI::LoadLayer>("LoadLayerReader");
-
     RegisterNode<UI::SafeCapacityPanel, Logic::Safe, Logic::GameDispatcher>("SafeCapacityPanelReader");
-
     RegisterNode<UI::BusinessLossAlertPanel, UI::BusinessLossAlertDelegate, UI::CurrencyPanelFactory>(
         "BusinessLossAlertPanelReader");
-
     RegisterNode<UI::BusinessLossPanel, UI::IBusinessLossPanelDelegate>("BusinessLossPanelReader");
-
     RegisterNode<UI::TutorialNotificationDialog, UI::TutorialNotification>("TutorialNotificationDialogReader");
-
     RegisterNode<UI::TutorialControlDialog, UI::TutorialControlInfo, UI::SoundManager>("TutorialControlDialogReader");
-
     RegisterNode<UI::StartSceneLayer>("StartSceneLayerReader");
-
     RegisterNode<UI::SettingsPanel, UI::SoundManager>("SettingsPanelReader");
-
     RegisterNode<UI::ControlNode, SettingsDialogLauncher>("SettingsButtonReader");
-
     RegisterNode<UI::CharacterNotificationLayer, UI::SoundManager>("CharacterNotificationLayerReader");
-
     RegisterNode<UI::RateDialog, UI::RateDialogStep>("RateDialogReader");
-
     RegisterNode<UI::SplashSceneLayer>("SplashSceneLayerReader");
-
     RegisterNode<UI::PromoLayer, UI::PromoInfo>("PromoLayerReader");
-
     Register<VideoButtonReader>("VideoButtonReader");
-
     RegisterNode<UI::VideoNotificationLayer, UI::ItemIndicatorFactory, UI::VideoNotificationLayer::IDelegate>(
         "VideoNotificationLayerReader");
-
     RegisterNode<Kovo::GradientLayer>("GradientLayerReader");
 }
 

@@ -33,37 +33,21 @@ namespace {
 void ComposeFeatures(ContainerBuilder& builder)
 {
     VideoComposer::Compose(builder);
-
     LevelUpComposer::Compose(builder);
-
     GameSaverComposer::Compose(builder);
-
     LoadLayerComposer::Compose(builder);
-
     FailDialogComposer::Compose(builder);
-
     ItemLockerComposer::Compose(builder);
-
     WatchRewardComposer::Compose(builder);
-
     NodeFactoryComposer::Compose(builder);
-
     AlertDialogComposer::Compose(builder);
-
     NotificationComposer::Compose(builder);
-
     SectionsLayerComposer::Compose(builder);
-
     SettingsDialogComposer::Compose(builder);
-
     GameControllerComposer::Compose(builder);
-
     DailyBonusPanelComposer::Compose(builder);
-
     BusinessLossDialogComposer::Compose(builder);
-
     EventsNotificationComposer::Compose(builder);
-
     PetsNotificationDialogComposer::Compose(builder);
 }
 
@@ -86,7 +70,6 @@ std::shared_ptr<Container> MainSceneContext::ComposeContext(const std::shared_pt
 void MainSceneContext::ComposeSceneServices(ContainerBuilder& builder)
 {
     builder.registerType<UI::ItemStateTracker>().singleInstance();
-
     builder.registerType<Kovo::Scheduler>().singleInstance();
     builder.registerInstanceFactory([this](Container&) { return std::make_shared<Kovo::DialogManager>(_overlay); })
         .singleInstance();

@@ -11,7 +11,6 @@
 #include "dialogs/video_bonus/video_bonus_dialog.h"
 #include "flow/stages/tail_stages.h"
 #include "flow/tutorial/tutorial_manager.h"
-#include "scene/containers/node_context.h"
 #include "screens/home/home_composer.h"
 #include "screens/home/home_stage.h"
 #include "screens/top_bar/top_bar_stage.h"
@@ -22,14 +21,6 @@
 namespace Zel::Composition {
 
 namespace {
-
-// PENDING: stands for the stages that are not written yet.
-class PendingStage final : public UI::DialogGameStage {
-public:
-    using DialogGameStage::DialogGameStage;
-    bool WillOpen() override { return false; }
-    Kovo::Dialog* Create() override { return nullptr; }
-};
 
 // Keeps the stages, and what only they need, in a container of its own.
 class GameStageFactory final : public IGameStageFactory {
@@ -52,39 +43,22 @@ public:
     }
 
     Stage CreateTopBarStage() override { return Get<UI::TopBarGameStage>(); }
-
     Stage CreateHomeStage() override { return Get<UI::HomeGameStage>(); }
-
     DialogStage CreateLevelUpStage() override { return Get<UI::LevelUpGameStage>(); }
-
     Stage CreateDispatcherStage() override { return Get<UI::DispatcherGameStage>(); }
-
     Stage CreateSaveStage() override { return Get<UI::SaveGameStage>(); }
-
     Stage CreateTutorialStage() override { return Get<UI::TutorialGameStage>(); }
-
     Stage CreateAdsStage() override { return Get<UI::InterstitialGameStage>(); }
-
     DialogStage CreateAppRateStage() override { return Get<UI::AppRateStage>(); }
-
     DialogStage CreateFailAlertStage() override { return Get<UI::FailAlertGameStage>(); }
-
     DialogStage CreateBusinessLossAlertStage() override { return Get<UI::BusinessLossAlertGameStage>(); }
-
     DialogStage CreateEnergyAlertStage() override { return Get<UI::EnergyAlertGameStage>(); }
-
     DialogStage CreateFailStage() override { return Get<UI::FailGameStage>(); }
-
     DialogStage CreateBusinessLossStage() override { return Get<UI::BusinessLossGameStage>(); }
-
     DialogStage CreateEventStage() override { return Get<UI::EventGameStage>(); }
-
     DialogStage CreateDailyBonusStage() override { return Get<UI::DailyBonusGameStage>(); }
-
     DialogStage CreatePetsStage() override { return Get<UI::PetsGameStage>(); }
-
     DialogStage CreateWatchRewardStage() override { return Get<UI::WatchRewardStage>(); }
-
     DialogStage CreateVideoBonusStage() override { return Get<UI::VideoBonusGameStage>(); }
 
 private:
@@ -103,47 +77,28 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
 {
     ContainerBuilder builder;
     EnergyDialogComposer::Compose(builder);
-
     VideoNotificationDialogComposer::Compose(builder);
-
     TopBarComposer::Compose(builder);
-
     HomeComposer::ComposeStage(builder);
 
     builder.registerType<UI::LevelUpGameStage>().singleInstance();
-
     builder.registerType<UI::DispatcherGameStage>().singleInstance();
-
     builder.registerType<UI::SaveGameStage>().singleInstance();
-
     builder.registerType<UI::TutorialGameStage>().singleInstance();
-
     builder.registerType<UI::InterstitialGameStage>()
         .with<UI::IInterstitial, UI::InterstitialTurnController>()
         .singleInstance();
-
     builder.registerType<UI::AppRateStage>().singleInstance();
-
     builder.registerType<UI::FailAlertGameStage>().singleInstance();
-
     builder.registerType<UI::BusinessLossAlertGameStage>().singleInstance();
-
     builder.registerType<UI::EnergyAlertGameStage>().singleInstance();
-
     builder.registerType<UI::FailGameStage>().singleInstance();
-
     builder.registerType<UI::BusinessLossGameStage>().singleInstance();
-
     builder.registerType<UI::EventGameStage>().singleInstance();
-
     builder.registerType<UI::DailyBonusGameStage>().singleInstance();
-
     builder.registerType<UI::PetsGameStage>().singleInstance();
-
     builder.registerType<UI::WatchRewardStage>().singleInstance();
-
     builder.registerType<UI::VideoBonusGameStage>().singleInstance();
-
     return builder.buildOwnedBy(std::move(parent));
 }
 
