@@ -11,7 +11,7 @@ GAME_PACKAGES=(
 
 CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    xvfb xauth xdotool
+    xvfb xdotool libx11-dev desktop-file-utils
     hunspell hunspell-ru
 )
 
@@ -26,6 +26,8 @@ install_missing() {
 
     echo "Installing missing packages: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # One unreachable source fails the update, though the others may well have what is needed.
+    "${as_root[@]}" apt-get update -qq >&2 || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >&2 </dev/null
 }

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -88,6 +89,8 @@ std::optional<LaunchOptions> Parse(int argc, const char* const* argv, const Prog
 int RunProgram(int argc, const char* const* argv, const Program& program,
                const std::function<void(const LaunchOptions&)>& body)
 {
+    // A limit on the size of files should fail a save, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         if (const auto options = Parse(argc, argv, program))
             body(*options);

@@ -4,6 +4,7 @@
 #include "engine/audio/sound_card.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -138,6 +139,10 @@ int Run(int argc, const char* const* argv, const Program& program, std::unique_p
         Files::SetResourceRoot(options.resources);
         Files::SetDataDirectory(options.dataDirectory.empty() ? FindDataDirectory(program.name)
                                                               : options.dataDirectory);
+        // Of two windows on one save, the one closed last would overwrite all that was played in the other.
+        const FolderLock lock(Files::GetDataDirectory());
+        if (lock.IsHeldElsewhere())
+            throw FatalError("the game saved in " + Files::GetDataDirectory() + " is already open in another window");
         DesktopGame(std::move(entry), options.size).Play();
     });
 }

@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Zel::Engine {
 
@@ -21,6 +25,25 @@ constexpr int kVoices = 16;
 constexpr int kAnyVoice = -1;
 constexpr int kForever = -1;
 
+// Drops what is written to stderr meanwhile: on a machine without a sound card, ALSA complains at length.
+class MutedErrors {
+public:
+    MutedErrors() : _errors(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
+    {
+        if (const Handle<FILE, fclose> nowhere{fopen("/dev/null", "we")}; nowhere && _errors >= 0)
+            dup2(fileno(nowhere.get()), STDERR_FILENO);
+    }
+
+    ~MutedErrors()
+    {
+        dup2(_errors, STDERR_FILENO);
+        close(_errors);
+    }
+
+private:
+    int _errors;
+};
+
 } // namespace
 
 // An open audio device with the sounds that were decoded for it.
@@ -28,6 +51,7 @@ class SoundCard::Device {
 public:
     static std::unique_ptr<Device> Open()
     {
+        const MutedErrors muted;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return nullptr;
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {

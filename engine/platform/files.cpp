@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,9 +53,10 @@ std::optional<std::string> ReadToEnd(int file)
     return content;
 }
 
-int CreateFile(const std::string& path)
+// Makes missing directories. What the file holds is left alone, for another process may be writing it.
+int OpenForWriting(const std::string& path)
 {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_CLOEXEC;
     const int file = open(path.c_str(), kFlags, kNewFileMode);
     if (file >= 0 || errno != ENOENT)
         return file;
@@ -65,10 +67,37 @@ int CreateFile(const std::string& path)
     return error ? -1 : open(path.c_str(), kFlags, kNewFileMode);
 }
 
+bool HasLeft(int file, const std::string& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0)
+        return errno == ENOENT;
+    return fstat(file, &opened) == 0 && opened.st_ino != named.st_ino;
+}
+
+// Processes take turns at a draft: it is ours until it is closed. On a file system without locks they must do without.
+int OpenDraft(const std::string& path)
+{
+    for (;;) {
+        const int file = OpenForWriting(path);
+        if (file < 0)
+            return file;
+        while (flock(file, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        // The process that we waited for may have moved this very file into place.
+        if (!HasLeft(file, path))
+            return file;
+        close(file);
+    }
+}
+
 // The next three return the error number of the step that failed, or kNoError.
 
 int WriteAndSync(int file, std::string_view content)
 {
+    if (ftruncate(file, 0) != 0)
+        return errno;
     while (!content.empty()) {
         const ssize_t count = write(file, content.data(), content.size());
         if (count > 0)
@@ -81,19 +110,25 @@ int WriteAndSync(int file, std::string_view content)
     return fsync(file) == 0 ? kNoError : errno;
 }
 
-int WriteToDisk(const std::string& path, std::string_view content)
-{
-    const int file = CreateFile(path);
-    if (file < 0)
-        return errno;
-    const int writeError = WriteAndSync(file, content);
-    const int closeError = close(file) == 0 ? kNoError : errno;
-    return writeError != kNoError ? writeError : closeError;
-}
-
 int Rename(const std::string& from, const std::string& to)
 {
     return std::rename(from.c_str(), to.c_str()) == 0 ? kNoError : errno;
+}
+
+// The directory is not synced: a power cut may undo the rename, but that leaves the old file, which is whole.
+int ReplaceThroughDraft(const std::string& path, std::string_view content)
+{
+    const std::string draft = path + kDraftSuffix;
+    const int file = OpenDraft(draft);
+    if (file < 0)
+        return errno;
+    int error = WriteAndSync(file, content);
+    if (error == kNoError)
+        error = Rename(draft, path);
+    if (error != kNoError)
+        unlink(draft.c_str());
+    close(file);
+    return error;
 }
 
 } // namespace
@@ -162,17 +197,10 @@ std::optional<std::string> Files::ReadFile(const std::string& path)
 
 bool Files::WriteAtomically(const std::string& path, std::string_view content)
 {
-    // The directory is not synced: a power cut may undo the rename, but that leaves the old file, which is whole.
-    const std::string draft = path + kDraftSuffix;
-    int error = WriteToDisk(draft, content);
-    if (error == kNoError)
-        error = Rename(draft, path);
-    if (error == kNoError)
-        return true;
-
-    unlink(draft.c_str());
-    std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), std::strerror(error));
-    return false;
+    const int error = ReplaceThroughDraft(path, content);
+    if (error != kNoError)
+        std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), std::strerror(error));
+    return error == kNoError;
 }
 
 bool Files::SetAside(const std::string& path, const std::string& asidePath)

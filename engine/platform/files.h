@@ -29,8 +29,8 @@ public:
     // Nothing unless the path is a regular file that can be read to its end.
     static std::optional<std::string> ReadFile(const std::string& path);
 
-    // Leaves either the old file or the whole new one at the path, whatever happens meanwhile. Makes missing
-    // directories. A failure is told in one line on stderr.
+    // Leaves either the old file or the whole new one at the path, whatever happens meanwhile and whoever else
+    // writes it this way. Makes missing directories. A failure is told in one line on stderr.
     static bool WriteAtomically(const std::string& path, std::string_view content);
     // Moves a file that cannot be used out of the way, over an older `asidePath`, and says so in one line on stderr.
     static bool SetAside(const std::string& path, const std::string& asidePath);

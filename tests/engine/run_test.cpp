@@ -68,6 +68,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", true);
         setenv("SDL_AUDIODRIVER", "dummy", true);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", true);
+        setenv("XDG_DATA_HOME", folder.GetPath().c_str(), true);
         folder.Write("anything", "");
     }
 
@@ -122,11 +123,10 @@ TEST_F(Running, ClicksArriveInPointsFromTheBottomLeft)
 
 TEST_F(Running, TheSaveLivesInTheUsersDataFolderUnlessAnotherIsNamed)
 {
-    setenv("XDG_DATA_HOME", "/data", true);
     Play({"--size", "64x64"});
-    EXPECT_EQ(Files::GetDataDirectory(), "/data/game/");
-    Play({"--size", "64x64", "--data-dir", "/elsewhere"});
-    EXPECT_EQ(Files::GetDataDirectory(), "/elsewhere/");
+    EXPECT_EQ(Files::GetDataDirectory(), folder.GetPath("game/"));
+    Play({"--size", "64x64", "--data-dir", folder.GetPath("elsewhere").c_str()});
+    EXPECT_EQ(Files::GetDataDirectory(), folder.GetPath("elsewhere/"));
 }
 
 TEST_F(Running, WhatCannotGoOnEndsInOneLineAndSavesNothing)

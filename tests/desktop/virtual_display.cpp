@@ -1,0 +1,108 @@
+#include "tests/desktop/virtual_display.h"
+
+#include "engine/platform/handle.h"
+
+#include <csignal>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace Zel::Testing {
+
+using std::to_string;
+
+struct VirtualDisplay::Connection {
+    Engine::Handle<Display, XCloseDisplay> display;
+};
+
+VirtualDisplay::VirtualDisplay()
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp"})
+{
+    // The server picks a free number and prints it when it is ready.
+    Eventually([this] { return _server.GetOutput().ends_with('\n') || _server.HasEnded(); });
+    if (_server.HasEnded())
+        throw std::runtime_error("Xvfb does not start: " + _server.GetErrors());
+    const std::string name = ':' + to_string(std::stoi(_server.GetOutput()));
+    _variable = "DISPLAY=" + name;
+    _connection = std::make_unique<Connection>();
+    _connection->display.reset(XOpenDisplay(name.c_str()));
+    if (!_connection->display)
+        throw std::runtime_error("cannot connect to display " + name);
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    _connection.reset();
+    // Asked politely, it removes its socket.
+    _server.Signal(SIGTERM);
+    Eventually([this] { return _server.HasEnded(); });
+}
+
+std::optional<VirtualDisplay::WindowId> VirtualDisplay::FindWindow(const std::string& title) const
+{
+    const std::string found = RunXdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
+    return found.empty() ? std::nullopt : std::optional(std::stoul(found));
+}
+
+Engine::Bitmap VirtualDisplay::Look(WindowId window) const
+{
+    Display* display = _connection->display.get();
+    XWindowAttributes place;
+    XGetWindowAttributes(display, window, &place);
+    XImage* image = XGetImage(display, place.root, place.x, place.y, static_cast<unsigned>(place.width),
+                              static_cast<unsigned>(place.height), AllPlanes, ZPixmap);
+    Engine::Bitmap picture({place.width, place.height});
+    for (int y = 0; y < place.height; ++y) {
+        for (int x = 0; x < place.width; ++x) {
+            const auto part = [pixel = XGetPixel(image, x, y)](int shift) { return std::uint8_t(pixel >> shift); };
+            picture.GetRow(y)[x] = {part(16), part(8), part(0)};
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
+void VirtualDisplay::Click(WindowId window, Engine::Vec2 place) const
+{
+    RunXdotool({"mousemove", "--window", to_string(window), to_string(static_cast<int>(place.x)),
+                to_string(static_cast<int>(place.y)), "click", "1"});
+}
+
+void VirtualDisplay::Resize(WindowId window, Engine::PixelSize size) const
+{
+    RunXdotool({"windowmove", to_string(window), "0", "0", "windowsize", to_string(window), to_string(size.width),
+                to_string(size.height)});
+}
+
+void VirtualDisplay::Minimise(WindowId window) const
+{
+    RunXdotool({"windowunmap", to_string(window)});
+}
+
+void VirtualDisplay::Restore(WindowId window) const
+{
+    RunXdotool({"windowmap", to_string(window)});
+}
+
+void VirtualDisplay::Close(WindowId window) const
+{
+    Display* display = _connection->display.get();
+    XEvent request{};
+    request.xclient = {.type = ClientMessage,
+                       .window = window,
+                       .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                       .format = 32};
+    request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, window, False, NoEventMask, &request);
+    XFlush(display);
+}
+
+std::string VirtualDisplay::RunXdotool(std::vector<std::string> arguments) const
+{
+    arguments.insert(arguments.begin(), "xdotool");
+    Process xdotool(arguments, {_variable});
+    xdotool.Wait();
+    return xdotool.GetOutput();
+}
+
+} // namespace Zel::Testing

@@ -1,0 +1,203 @@
+#include "tests/desktop/virtual_display.h"
+#include "tests/game/game_test.h"
+
+#include <csignal>
+#include <filesystem>
+
+namespace Zel::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Engine::Bitmap;
+using Engine::Vec2;
+using testing::MatchesRegex;
+using Words = std::vector<std::string>;
+
+constexpr Engine::PixelSize kSize{270, 480};
+constexpr int kSavedTurn = 7;
+// Of a colour's 255. Animations that are out of step stay well below it, and two screens differ by far more.
+constexpr double kTolerance = 10;
+
+// The mean difference between a picture and a place of its size in another.
+double MeasureDifference(const Bitmap& picture, const Bitmap& larger, Engine::PixelRect place)
+{
+    double sum = 0;
+    for (int y = 0; y < place.height; ++y) {
+        for (int x = 0; x < place.width; ++x) {
+            const Engine::Color a = picture.At(x, y);
+            const Engine::Color b = larger.At(place.x + x, place.y + y);
+            sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+    }
+    return sum / (3.0 * place.width * place.height);
+}
+
+// The real program in a real window. The driver plays a copy of its save alongside, and so tells where to click and
+// what the window should come to show.
+class RealWindow : public GameTest {
+protected:
+    RealWindow()
+    {
+        _options.size = kSize;
+        _options.now = WallClock::Now();
+        _options.dataDirectory = _copy.GetPath();
+        SavedState save = QuietGame();
+        save.turn = kSavedTurn;
+        WriteSave(save);
+        fs::copy(_savePath, _copy.GetPath());
+    }
+
+    std::unique_ptr<Process> StartProgram(const std::string& renderer) const
+    {
+        // D-Bus leaks a little. So do OpenGL drivers, which are unloaded before a rule could name them.
+        _copy.Write("known leaks", "leak:libdbus-1.so\n");
+        const std::string leaks =
+            renderer == "opengl" ? "detect_leaks=0" : "suppressions='" + _copy.GetPath("known leaks") + "'";
+        return std::make_unique<Process>(Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
+                        "--data-dir", _data.GetPath()},
+                       Words{_display.GetVariable(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
+                        "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks});
+    }
+
+    void Open(const std::string& renderer = "software")
+    {
+        _program = StartProgram(renderer);
+        Await("a window", [this] { return (_window = _display.FindWindow("Brindlefox").value_or(0)) != 0; });
+    }
+
+    void OpenMainScene(const std::string& renderer = "software")
+    {
+        constexpr double kSplashSeconds = 6;
+        Open(renderer);
+        Launch();
+        _game->Wait(kSplashSeconds);
+        Await("the start scene", [this, picture = _game->Render()] { return Shows(picture); });
+        Click("StartScene/Button");
+    }
+
+    // Taps in the driver and clicks in the window, until both show the same again.
+    void Click(const std::string& names)
+    {
+        std::optional<Bitmap> after;
+        ClickUntil(names, [&] { return Shows(after ? *after : after.emplace(_game->Render())); });
+    }
+
+    // A click in the last moments of a transition is lost, so it is repeated if the picture stays as it was.
+    void ClickUntil(const std::string& names, const std::function<bool()>& condition)
+    {
+        constexpr double kSettlingSeconds = 2;
+        const Bitmap before = _game->Render();
+        const Vec2 place = _game->Get(names).GetCenter();
+        _game->Tap(place);
+        _game->Wait(kSettlingSeconds);
+
+        auto nextClick = std::chrono::steady_clock::now();
+        Await("what follows " + names, [&] {
+            if (std::chrono::steady_clock::now() >= nextClick && Shows(before)) {
+                _display.Click(_window, place + _margin);
+                nextClick = std::chrono::steady_clock::now() + 5s;
+            }
+            return condition();
+        });
+    }
+
+    bool Shows(const Bitmap& picture) const
+    {
+        const Bitmap seen = _display.Look(_window);
+        const Engine::PixelRect place{static_cast<int>(_margin.x), 0, kSize.width, kSize.height};
+        return seen.GetSize().width == place.width + 2 * place.x && MeasureDifference(picture, seen, place) < kTolerance;
+    }
+
+    void Await(const std::string& what, const std::function<bool()>& condition)
+    {
+        if (!Eventually([&] { return _program->HasEnded() || condition(); }) || _program->HasEnded())
+            throw std::runtime_error("waited in vain for " + what + ". " + _program->GetErrors());
+    }
+
+    void ExpectCleanEnd()
+    {
+        EXPECT_EQ(_program->Wait(), 0) << _program->GetErrors();
+    }
+
+    const std::string _savePath = _data.GetPath("save");
+    const TemporaryDirectory _copy;
+    VirtualDisplay _display;
+    std::unique_ptr<Process> _program;
+    VirtualDisplay::WindowId _window = 0;
+    // Where the picture starts in a window that is too wide for it.
+    Vec2 _margin;
+};
+
+TEST_F(RealWindow, ATurnPlayedWithTheMouseIsInTheSave)
+{
+    OpenMainScene("opengl");
+    Click("BottomBar/SectionButton1");
+    ClickUntil("work1/Button", [this] { return ReadSave().turn > kSavedTurn; });
+    _display.Close(_window);
+    ExpectCleanEnd();
+
+    EXPECT_GT(ReadSave().turn, kSavedTurn);
+    EXPECT_GT(ReadSave().player.rubles, 0);
+}
+
+TEST_F(RealWindow, AWidenedWindowKeepsThePictureInItsMiddleAndTakesClicksThere)
+{
+    OpenMainScene();
+    _margin = {200, 0};
+    _display.Resize(_window, {kSize.width + 400, kSize.height});
+    Await("the picture to move", [this, picture = _game->Render()] { return Shows(picture); });
+    Click("BottomBar/SectionButton2");
+}
+
+TEST_F(RealWindow, MinimisingSavesAndTheGameGoesOnAfterwards)
+{
+    OpenMainScene();
+    fs::remove(_savePath);
+    _display.Minimise(_window);
+    Await("a save", [this] { return fs::exists(_savePath); });
+    EXPECT_EQ(ReadSave().turn, kSavedTurn);
+
+    _display.Restore(_window);
+    Click("BottomBar/SectionButton1");
+
+    fs::remove(_savePath);
+    _display.Minimise(_window);
+    Await("another save", [this] { return fs::exists(_savePath); });
+    _program->Signal(SIGTERM);
+    ExpectCleanEnd();
+}
+
+TEST_F(RealWindow, ASecondWindowOnTheSameSaveIsRefusedUntilTheFirstIsGone)
+{
+    Open();
+    const auto second = StartProgram("software");
+    EXPECT_EQ(second->Wait(), EXIT_FAILURE);
+    EXPECT_THAT(second->GetErrors(), MatchesRegex("brindlefox: [^\n]*already open[^\n]*\n"));
+
+    _program.reset();
+    Eventually([this] { return !_display.FindWindow("Brindlefox"); });
+    Open();
+}
+
+// The parameter is a signal, or none for the window's close button.
+class Ending : public RealWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(Ending, SavesAndSucceeds)
+{
+    OpenMainScene();
+    fs::remove(_savePath);
+    if (GetParam() == 0)
+        _display.Close(_window);
+    else
+        _program->Signal(GetParam());
+
+    ExpectCleanEnd();
+    EXPECT_EQ(ReadSave().turn, kSavedTurn);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, Ending, testing::Values(0, SIGTERM, SIGINT),
+                         [](const auto& test) { return test.param ? sigabbrev_np(test.param) : "CloseButton"; });
+
+} // namespace
+} // namespace Zel::Testing
