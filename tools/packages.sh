@@ -11,7 +11,7 @@ GAME_PACKAGES=(
 
 CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    xvfb xdotool libx11-dev desktop-file-utils
+    xvfb xauth xdotool libx11-dev desktop-file-utils
     hunspell hunspell-ru
 )
 
