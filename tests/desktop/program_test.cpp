@@ -36,17 +36,19 @@ TEST(Program, SaysInOneLineWhyItCannotStart)
     const struct {
         Words options;
         std::string variable, reason;
-    } cases[] = {{{"--fullscreen"}, "DISPLAY", "--fullscreen"},
-                 {{"--size"}, "DISPLAY", "--size"},
-                 {{}, "DISPLAY", "no display"},
-                 {{}, "DISPLAY=:9999", "cannot open the display"},
-                 {{"--resources", home.GetPath("not resources"), "--size", "64x64"}, "SDL_VIDEODRIVER=dummy", "\\.csb"}};
+    } cases[] = {
+        {{"--fullscreen"}, "DISPLAY", "--fullscreen"},
+        {{"--size"}, "DISPLAY", "--size"},
+        {{}, "DISPLAY", "no display"},
+        {{}, "DISPLAY=:9999", "cannot open the display"},
+        {{"--resources", home.GetPath("not resources"), "--size", "64x64"}, "SDL_VIDEODRIVER=dummy", "\\.csb"}};
     for (const auto& [options, variable, reason] : cases) {
         Words command = {BRINDLEFOX_PROGRAM, "--data-dir", home.GetPath()};
         command.insert(command.end(), options.begin(), options.end());
         Words environment = kNoDisplay;
         // A report of what D-Bus leaks would be more lines.
-        environment.insert(environment.end(), {variable, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=detect_leaks=0"});
+        environment.insert(environment.end(),
+                           {variable, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=detect_leaks=0"});
         Process game(command, environment);
 
         EXPECT_EQ(game.Wait(), EXIT_FAILURE);

@@ -54,10 +54,11 @@ protected:
         _copy.Write("known leaks", "leak:libdbus-1.so\n");
         const std::string leaks =
             renderer == "opengl" ? "detect_leaks=0" : "suppressions='" + _copy.GetPath("known leaks") + "'";
-        return std::make_unique<Process>(Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
-                        "--data-dir", _data.GetPath()},
-                       Words{_display.GetVariable(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
-                        "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks});
+        return std::make_unique<Process>(
+            Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
+                  "--data-dir", _data.GetPath()},
+            Words{_display.GetVariable(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
+                  "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks});
     }
 
     void Open(const std::string& renderer = "software")
@@ -106,7 +107,8 @@ protected:
     {
         const Bitmap seen = _display.Look(_window);
         const Engine::PixelRect place{static_cast<int>(_margin.x), 0, kSize.width, kSize.height};
-        return seen.GetSize().width == place.width + 2 * place.x && MeasureDifference(picture, seen, place) < kTolerance;
+        return seen.GetSize().width == place.width + 2 * place.x &&
+               MeasureDifference(picture, seen, place) < kTolerance;
     }
 
     void Await(const std::string& what, const std::function<bool()>& condition)
@@ -115,10 +117,7 @@ protected:
             throw std::runtime_error("waited in vain for " + what + ". " + _program->GetErrors());
     }
 
-    void ExpectCleanEnd()
-    {
-        EXPECT_EQ(_program->Wait(), 0) << _program->GetErrors();
-    }
+    void ExpectCleanEnd() { EXPECT_EQ(_program->Wait(), 0) << _program->GetErrors(); }
 
     const std::string _savePath = _data.GetPath("save");
     const TemporaryDirectory _copy;

@@ -65,11 +65,8 @@ TEST_F(SafeWriting, WhicheverStepFailsTheOldFileStaysAndOneLineSaysWhy)
 {
     const struct {
         unsigned call, error;
-    } cases[] = {{SYS_openat, EROFS},
-                 {SYS_ftruncate, EPERM},
-                 {SYS_write, ENOSPC},
-                 {SYS_fsync, EIO},
-                 {kRenameCall, EACCES}};
+    } cases[] = {
+        {SYS_openat, EROFS}, {SYS_ftruncate, EPERM}, {SYS_write, ENOSPC}, {SYS_fsync, EIO}, {kRenameCall, EACCES}};
     for (const auto& step : cases) {
         const std::string reason = std::strerror(static_cast<int>(step.error));
         SCOPED_TRACE(reason);

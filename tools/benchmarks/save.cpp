@@ -4,11 +4,10 @@
 #include "support/container.h"
 #include "tests/common/saved_state.h"
 #include "tests/common/temporary_directory.h"
+#include "tools/benchmarks/measuring.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -44,22 +43,7 @@ bool WriteBare(const std::string& draft, const std::string& path, const std::str
            std::rename(draft.c_str(), path.c_str()) == 0;
 }
 
-template <class Work>
-double MeasureSeconds(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double GetMedian(std::vector<double> samples)
-{
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
-// A whole save against the least that a safe one can cost: a write, an fsync and a rename of the same bytes. The two
-// take turns, so that the moods of the disk fall on both alike; the counters are medians.
+// A whole save against the least that a safe one can cost: a write, an fsync and a rename of the same bytes.
 void SaveAgainstBareWrite(benchmark::State& state)
 {
     const Testing::TemporaryDirectory home;
@@ -74,20 +58,18 @@ void SaveAgainstBareWrite(benchmark::State& state)
     const std::string bytes = Engine::Files::ReadFile(home.GetPath("save")).value();
     const std::string draft = home.GetPath("bare.tmp");
     const std::string path = home.GetPath("bare");
-    std::vector<double> saves;
-    std::vector<double> bareWrites;
+    Benchmarks::Timings saves;
+    Benchmarks::Timings bareWrites;
     for (auto _ : state) {
-        saves.push_back(MeasureSeconds([&] { saver->Save(); }));
-        bareWrites.push_back(MeasureSeconds([&] {
+        saves.Measure([&] { saver->Save(); });
+        bareWrites.Measure([&] {
             if (!WriteBare(draft, path, bytes))
                 state.SkipWithError("cannot write");
-        }));
-        state.SetIterationTime(saves.back());
+        });
+        state.SetIterationTime(saves.GetLast());
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    state.counters["save_s"] = GetMedian(saves);
-    state.counters["bare_s"] = GetMedian(bareWrites);
-    state.counters["ratio"] = GetMedian(saves) / GetMedian(bareWrites);
+    ReportAgainstBare(state, saves, bareWrites);
 }
 BENCHMARK(SaveAgainstBareWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
