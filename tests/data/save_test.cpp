@@ -5,7 +5,7 @@
 #include "support/container.h"
 #include "tests/common/saved_state.h"
 #include "tests/common/temporary_directory.h"
-#include "tests/data/trees.h"
+#include "tests/common/trees.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "data/settings/game_settings.h"
 
+#include "tests/common/trees.h"
 #include "tests/data/describing_factory.h"
 #include "tests/data/tables_fixture.h"
-#include "tests/data/trees.h"
 
 #include <cfloat>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "tests/data/trees.h"
+#include "tests/common/trees.h"
 
 #include <gmock/gmock.h>
 

@@ -46,10 +46,10 @@ Bot::Bot(Driver& game) : _game(game), _tables(Balance::LoadTables()) {}
 
 void Bot::MakeTurn()
 {
+    _game.Wait(kTurnTime);
     for (int step = 0; step < kStepsPerTurn; ++step) {
         if (Step()) {
             ++_tally.turns;
-            _game.Wait(kTurnTime);
             return;
         }
         _game.Wait(kStepTime);
@@ -77,8 +77,8 @@ void Bot::Answer(const NodeInfo& dialog)
 {
     if (dialog.Matches("AdClip"))
         return;
-    if (const NodeInfo* arrow = Find([](const NodeInfo& node) { return node.Matches("TutorialControl/Arrow"); })) {
-        _game.Tap(arrow->GetCenter() + Vec2{0, arrow->rect.size.height * 0.75f});
+    if (const NodeInfo* arrow = Find([](const NodeInfo& node) { return FindPointedPlace(node).has_value(); })) {
+        _game.Tap(*FindPointedPlace(*arrow));
         return;
     }
     if (dialog.Matches("EnergyDialog")) {

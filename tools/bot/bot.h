@@ -19,8 +19,8 @@ public:
     // It must not outlive the driver.
     explicit Bot(Driver& game);
 
-    // Answers the dialogs that stand in the way, then plays an item. Throws std::runtime_error, with what is on the
-    // screen, when it finds no way to do so.
+    // Answers the dialogs that stand in the way, then plays an item: what follows the turn has only begun when this
+    // returns. Throws std::runtime_error, with what is on the screen, when it finds no way to make a turn.
     void MakeTurn();
 
     // The game as it was last saved.

@@ -35,4 +35,11 @@ bool Route::LeadsTo(const NodeInfo& node) const
     return name.starts_with(prefix) && node.path.ends_with("/List/" + name);
 }
 
+std::optional<Engine::Vec2> FindPointedPlace(const NodeInfo& node)
+{
+    if (!node.Matches("TutorialControl/Arrow"))
+        return std::nullopt;
+    return node.GetCenter() + Engine::Vec2{0, node.rect.size.height * 0.75f};
+}
+
 } // namespace Zel::Drive

@@ -17,4 +17,7 @@ struct Route {
     std::string_view button;
 };
 
+// Where to tap when the node is the tutorial's arrow.
+std::optional<Engine::Vec2> FindPointedPlace(const NodeInfo& node);
+
 } // namespace Zel::Drive

@@ -3,7 +3,7 @@
 #include "data/save/game_data_writer.h"
 #include "data/save/state_serializer.h"
 #include "tests/common/saved_state.h"
-#include "tests/data/trees.h"
+#include "tests/common/trees.h"
 #include "tools/fuzz/play.h"
 
 #include <cstdlib>

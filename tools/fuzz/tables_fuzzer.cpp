@@ -4,7 +4,7 @@
 #include "data/info/item_cache_filler.h"
 #include "data/info/item_info.h"
 #include "support/text.h"
-#include "tests/data/trees.h"
+#include "tests/common/trees.h"
 #include "tools/fuzz/play.h"
 
 namespace Zel {
