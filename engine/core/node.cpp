@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zel::Engine {
 
@@ -10,6 +11,14 @@ namespace {
 
 // Arranging may ask for more arranging; what is left after this many rounds waits for the next frame.
 constexpr int kMaxArrangeRounds = 4;
+
+constexpr float kLongestSide = 1e7f;
+
+// Not a number differs even from itself, so two nodes that follow each other's size would never agree on it.
+float ToSide(float points)
+{
+    return std::isnan(points) ? 0 : std::clamp(points, -kLongestSide, kLongestSide);
+}
 
 // The running nodes that have actions or scheduled callbacks, so that a frame need not walk the tree.
 StableList<Node*>& BusyNodes()
@@ -141,6 +150,7 @@ void Node::SetAnchor(Vec2 anchor)
 
 void Node::SetSize(Size size)
 {
+    size = {ToSide(size.width), ToSide(size.height)};
     if (std::exchange(_size, size) == size) {
         return;
     }

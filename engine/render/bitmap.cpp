@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string_view>
 
@@ -17,6 +18,7 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
+constexpr std::uint32_t kLastChunkType = 0x49454E44; // "IEND"
 constexpr std::uint32_t kMaxSide = 8192;
 constexpr int kBitsPerPixel = 32;
 
@@ -25,12 +27,33 @@ bool ComesNext(std::istream& stream, std::string_view bytes)
     return std::ranges::all_of(bytes, [&](char byte) { return stream.get() == static_cast<unsigned char>(byte); });
 }
 
+std::uint32_t ReadNumber(std::istream& stream)
+{
+    std::uint32_t number = 0;
+    for (std::size_t index = 0; index < sizeof number; ++index)
+        number = number << 8 | static_cast<std::uint8_t>(stream.get());
+    return number;
+}
+
 std::optional<int> ReadSide(std::istream& stream)
 {
-    std::uint32_t side = 0;
-    for (std::size_t index = 0; index < sizeof side; ++index)
-        side = side << 8 | static_cast<std::uint8_t>(stream.get());
+    const std::uint32_t side = ReadNumber(stream);
     return side > 0 && side <= kMaxSide ? std::optional(static_cast<int>(side)) : std::nullopt;
+}
+
+// The decoder does not notice the end of a file: it would read on through all the gigabytes that a chunk claims.
+bool HasWholeChunks(const std::string& path)
+{
+    constexpr std::streamoff kSignatureSize = 8;
+    constexpr std::streamoff kChecksumSize = 4;
+    std::ifstream file(path, std::ios::binary);
+    for (file.seekg(kSignatureSize); file;) {
+        const std::streamoff length = ReadNumber(file);
+        if (ReadNumber(file) == kLastChunkType)
+            return length == 0;
+        file.seekg(length + kChecksumSize, std::ios::cur);
+    }
+    return false;
 }
 
 } // namespace
@@ -55,7 +78,7 @@ std::optional<PixelSize> Bitmap::ReadPngSize(const std::string& path)
 
 std::optional<Bitmap> Bitmap::ReadPng(const std::string& path)
 {
-    Surface surface(ReadPngSize(path) ? IMG_Load(path.c_str()) : nullptr);
+    Surface surface(ReadPngSize(path) && HasWholeChunks(path) ? IMG_Load(path.c_str()) : nullptr);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
@@ -74,7 +97,10 @@ bool Bitmap::WritePng(const std::string& path) const
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(_pixels.data()), _size.width,
                                                              _size.height, kBitsPerPixel, GetPitch(),
                                                              SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    // The encoder does not notice a full disk, so the file is asked.
+    const Handle<std::FILE, fclose> file(std::fopen(path.c_str(), "wb"));
+    return surface && file && IMG_SavePNG_RW(surface.get(), SDL_RWFromFP(file.get(), SDL_FALSE), SDL_TRUE) == 0 &&
+           std::fflush(file.get()) == 0 && !std::ferror(file.get());
 }
 
 Bitmap Bitmap::Halved() const

@@ -11,6 +11,8 @@ namespace Zel::Engine {
 namespace {
 
 constexpr int kMaxHalvings = 3;
+// Beyond this the arithmetic of a triangle could overflow.
+constexpr float kFarthestPixel = 1e9f;
 // Bilinear sampling starts to skip texels once more than two by two fall on a pixel.
 constexpr float kMaxTexelsPerPixel = 4;
 
@@ -30,13 +32,13 @@ int CountHalvings(const Texture& texture, const Vertex& a, const Vertex& b, cons
     return halvings;
 }
 
-// A position that is not a number counts as out of sight.
+// A position that is absurdly far, or not a number, counts as out of sight.
 bool IsInSight(std::span<const Vertex> vertices, const PixelRect& clip)
 {
     Vec2 low = vertices.front().position;
     Vec2 high = low;
     for (const Vertex& vertex : vertices) {
-        if (!std::isfinite(vertex.position.x + vertex.position.y))
+        if (!(std::abs(vertex.position.x) + std::abs(vertex.position.y) < kFarthestPixel))
             return false;
         low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};

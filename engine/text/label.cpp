@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
+#include "support/saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,9 @@ namespace Zel::Engine {
 namespace {
 
 constexpr float kMinFontSize = 1;
+// Shrinking tries every size, and a glyph is drawn whole before the atlas can refuse it.
+constexpr float kMaxFontSize = 400;
+constexpr float kMaxOutlineWidth = 40;
 constexpr float kMinShrunkFontSize = 10;
 constexpr char32_t kLastSingleUnitCharacter = 0xFFFF;
 
@@ -60,13 +64,13 @@ void Label::SetFont(const std::string& name)
 
 void Label::SetFontSize(float points)
 {
-    _fontSize = std::max(kMinFontSize, points);
+    _fontSize = points > kMinFontSize ? std::min(points, kMaxFontSize) : kMinFontSize;
     Typeset();
 }
 
 void Label::SetOutline(Outline outline)
 {
-    _outline = outline;
+    _outline = {outline.color, std::min(outline.width, kMaxOutlineWidth)};
     _glyphScale = 0;
 }
 
@@ -195,7 +199,7 @@ void Label::CollectGlyphs(std::vector<GlyphAtlas::Entry>& glyphs, float outline)
         }
         const Vec2 pen = GetPen(letters[index]);
         const float column = std::floor(pen.x * _glyphScale);
-        const int phase = static_cast<int>((pen.x * _glyphScale - column) * GlyphAtlas::kPhases);
+        const int phase = Saturate<int>((pen.x * _glyphScale - column) * GlyphAtlas::kPhases);
         GlyphAtlas::Entry glyph = atlas.Find({_font, letters[index].glyph, _shownFontSize, outline, phase});
         if (glyph.page) {
             glyph.place.origin += Vec2{column / _glyphScale, SnapToPixel(pen.y, _glyphScale)};

@@ -62,7 +62,7 @@ void Widget::OnTouchEnded(const Touch& touch)
     if (ScrollView* view = std::exchange(_scrollView, {})) {
         view->OnTouchEnded(touch);
     }
-    if (std::exchange(_mayClick, false) && IsEnabledInTree() && IsVisibleInTree() && Contains(touch.location)) {
+    if (std::exchange(_mayClick, false) && IsEnabledInTree() && IsVisibleInTree() && AcceptsTouchAt(touch.location)) {
         KeepUntilFrameEnds();
         OnRelease();
     }

@@ -26,6 +26,8 @@ void Dialog::Show()
 {
     if (auto* timeline = GetActionTimeline(this)) {
         SetShielded(false);
+        // A press that began before the dialog came would still click what now lies beneath it.
+        Engine::Director::Get().CancelTouch();
         ShowAnimationWillStart(GetAnimationDuration(timeline, kEnter));
         PlayAnimation(this, kEnter);
         SetVisible(true);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Zel::Bake {
@@ -68,6 +69,19 @@ TEST_F(Baking, TheOutputFollowsChangedAndRemovedSourcesAndLeavesTheRestAlone)
 
     std::filesystem::remove(folder.GetPath("in/art/a.svg"));
     EXPECT_THAT(Bake(), ElementsAre(HasSubstr("A.xml:1: unknown picture 'a.png'")));
+}
+
+TEST_F(Baking, WhatAnotherVersionOfAToolHasMadeIsNotReused)
+{
+    Write("art/a.svg", Square("red"));
+    ASSERT_THAT(Bake(), IsEmpty());
+
+    folder.Write("bin/rsvg-convert", "#!/bin/sh\necho the new one; exit 1\n");
+    std::filesystem::permissions(folder.GetPath("bin/rsvg-convert"), std::filesystem::perms::owner_all);
+    const std::string searchPath = std::getenv("PATH");
+    setenv("PATH", (folder.GetPath("bin") + ':' + searchPath).c_str(), true);
+    EXPECT_THAT(Bake(), ElementsAre(HasSubstr("the new one")));
+    setenv("PATH", searchPath.c_str(), true);
 }
 
 TEST_F(Baking, SoundsComeOutEquallyLoudAndALoopAsLongAsItsBeats)

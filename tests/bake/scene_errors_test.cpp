@@ -31,7 +31,10 @@ TEST(SceneSources, AMistakeIsToldWithItsFileAndLine)
         {R"(<Button property="none.mp3"/>)", "unknown sound 'none.mp3'"},
         {R"(<Text font="Fonts/None.ttf"/>)", "unknown font 'Fonts/None.ttf'"},
         {R"(<Text text="Сейф 🔒"/>)", "Fonts/Regular.ttf has no glyph '🔒'"},
-        {R"(<Figure property="None"/>)", "unknown skeleton 'None.json'"},
+        {R"(<SkeletonAnimation property="None"/>)", "unknown skeleton 'None.json'"},
+        {R"(<SkeletonAnimation property="Home/Hero;Home/Hero;fly"/>)",
+         "the skeleton 'Home/Hero' has no animation 'fly'"},
+        {R"(<SkeletonAnimation property="Home/Hero"/>)", "the skeleton 'Home/Hero' has no animation 'animation'"},
         {R"(<Scene file="None.csb"/>)", "unknown scene 'None.csb'"},
         {R"(<Scene file="_named.csb"/>)", "unknown scene '_named.csb'"},
         {R"(<Scene file="Bad.csb"/>)", "'Bad.csb' embeds itself"},
@@ -50,7 +53,6 @@ TEST(SceneSources, AMistakeIsToldWithItsFileAndLine)
     };
 
     Testing::SceneFixture scenes;
-    scenes.Add("classes.txt", "Figure Node skeleton");
     scenes.Add("_styles.xml", R"(<styles><style name="test-text" text="a"/></styles>)");
     scenes.Add("_named.xml", R"(<Node name="{name}"/>)");
     for (const auto& mistake : cases)

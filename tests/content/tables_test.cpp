@@ -2,9 +2,11 @@
 #include "data/info/item_info.h"
 #include "data/settings/game_settings.h"
 #include "engine/platform/files.h"
+#include "engine/text/label.h"
 #include "support/container.h"
 #include "support/text.h"
 #include "tests/common/resource_folders.h"
+#include "tests/common/table_rows.h"
 #include "tests/common/temporary_directory.h"
 
 #include <algorithm>
@@ -20,8 +22,10 @@ namespace {
 using Engine::Files;
 using Logic::ParameterType;
 using Reader::Utils::Split;
+using Testing::ForEachRow;
 using testing::UnorderedElementsAreArray;
 using Names = std::vector<std::string>;
+using Line = const std::string&;
 
 constexpr size_t kLongestTitle = 26;
 constexpr size_t kLongestVerb = 10;
@@ -41,14 +45,6 @@ Names GetNames(const std::vector<Row>& rows, std::string Row::*name = &Row::name
     for (const auto& row : rows)
         names.push_back(row.*name);
     return names;
-}
-
-Names ReadLines(const std::string& resource)
-{
-    auto lines = Reader::Utils::SplitLines(Files::ReadResource(resource).value());
-    if (lines.back().empty())
-        lines.pop_back();
-    return lines;
 }
 
 // The tables that ship with the game, through the game's own readers.
@@ -80,7 +76,6 @@ protected:
 TEST_F(Tables, NoRowIsSkippedAndNoCellIgnored)
 {
     const Reader::Reader reader = Reader::MakeSettingsReader();
-    using Line = const std::string&;
     const struct {
         std::string name;
         size_t cells;
@@ -100,13 +95,10 @@ TEST_F(Tables, NoRowIsSkippedAndNoCellIgnored)
          [row = UI::SuperEventInfo{}](Line line) mutable { return Reader::EventsInfoReader::Read(line, row); }},
     };
     for (const auto& table : tables) {
-        const std::string file = "Settings/" + table.name + ".csv";
-        int number = 0;
-        for (const auto& line : ReadLines(file)) {
-            SCOPED_TRACE(file + ":" + std::to_string(++number));
+        ForEachRow(table.name + ".csv", [&](Line line) {
             EXPECT_TRUE(table.read(line));
             EXPECT_EQ(Split(line, ';').size(), table.cells);
-        }
+        });
     }
 }
 
@@ -173,7 +165,7 @@ TEST_F(Tables, AnOutcomeTakesOnlyABusinessOrAFriendThatTheHeroHas)
 {
     const Reader::Reader reader = Reader::MakeSettingsReader();
     const Names items = GetNames(settings.items);
-    for (const auto& line : ReadLines("Settings/events.csv")) {
+    ForEachRow("events.csv", [&](Line line) {
         const Names cells = Split(line, ';');
         for (const auto& action : Split(cells.at(1), ',')) {
             if (reader.ReadParameter(action).IsValid())
@@ -182,7 +174,7 @@ TEST_F(Tables, AnOutcomeTakesOnlyABusinessOrAFriendThatTheHeroHas)
             EXPECT_THAT(items, testing::Contains(action.substr(1))) << cells[0];
             EXPECT_THAT(Split(cells.at(3), ','), testing::Contains(action.substr(1))) << cells[0];
         }
-    }
+    });
 }
 
 // The first effect is the one that the line is about; the others are its price or its comfort.
@@ -240,26 +232,38 @@ TEST_F(Tables, TheFirstBusinessEarnsPontAsTheTutorialSays)
 TEST_F(Tables, EveryItemHasAPictureOfItsOwn)
 {
     std::set<std::string> pictures;
-    for (const auto& item : itemInfo.GetEntries()) {
+    ForEachRow("itemsInfo.csv", [&](Line line) {
+        const auto& item = itemInfo.Find(Split(line, ';')[0]);
         for (const std::string folder : {"SD/", "HD/"}) {
             EXPECT_NE(Files::FindResource(folder + item.icon), "") << item.id;
             EXPECT_NE(Files::FindResource(folder + item.unavailableIcon), "") << item.id;
         }
         EXPECT_TRUE(pictures.insert(Files::ReadResource("SD/" + item.icon).value_or("")).second) << item.id;
-    }
+    });
 }
 
 TEST_F(Tables, EverySoundExists)
 {
-    std::set<std::string> sounds;
-    for (const auto& item : itemInfo.GetEntries())
-        sounds.insert(item.sounds.begin(), item.sounds.end());
-    for (const auto& outcome : outcomeInfo.GetEntries())
-        sounds.insert(outcome.sound);
-    for (const auto& question : questionInfo.GetEntries())
-        sounds.insert(question.sound);
-    for (const auto& sound : sounds)
+    const auto expectSound = [](const std::string& sound) {
         EXPECT_NE(Files::FindResource("Sounds/" + sound), "") << sound;
+    };
+    ForEachRow("itemsInfo.csv",
+               [&](Line line) { std::ranges::for_each(itemInfo.Find(Split(line, ';')[0]).sounds, expectSound); });
+    ForEachRow("eventsInfo.csv", [&](Line line) { expectSound(outcomeInfo.Find(Split(line, ';')[0]).sound); });
+    ForEachRow("supereventsInfo.csv", [&](Line line) { expectSound(questionInfo.Find(Split(line, ';')[0]).sound); });
+}
+
+TEST_F(Tables, TheFontHasEveryLetter)
+{
+    const Engine::Font* font = Engine::Font::Find(Engine::Label::kDefaultFont);
+    ASSERT_TRUE(font);
+    for (const char* table : {"itemsInfo.csv", "eventsInfo.csv", "supereventsInfo.csv"}) {
+        ForEachRow(table, [&](Line line) {
+            // Invalid text comes out as the replacement character.
+            for (const char32_t letter : Engine::DecodeUtf8(line))
+                EXPECT_TRUE(letter != U'\uFFFD' && font->HasGlyph(letter)) << testing::PrintToString(letter);
+        });
+    }
 }
 
 // Every text that a player reads, with the most letters that its place holds.

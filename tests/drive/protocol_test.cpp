@@ -18,7 +18,7 @@ using testing::ElementsAre;
 
 constexpr const char* kScene = R"(<Node name="Root" size="400 400">
   <Node name="Left"><Node name="Row"><Button name="Ok" pos="0 300" size="100 100" text="Да" click="left" property="click.mp3"/></Node></Node>
-  <Node name="Right"><Button name="Ok" pos="300 300" size="100 100" click="right"/></Node>
+  <Node name="Far right"><Button name="Ok" pos="300 300" size="100 100" click="right"/></Node>
   <Node name="Hidden" visible="false"><Button name="Ok" size="100 100" click="hidden"/></Node>
   <Button name="Covered" pos="150 300" size="100 100" click="covered"/>
   <Layout name="Cover" pos="150 300" size="100 100" touch="true"/>
@@ -83,8 +83,9 @@ TEST_F(Protocol, TheTreeTellsOfVisibleNodesInDrawingOrder)
     Log paths;
     for (const Json& node : nodes)
         paths.push_back(node["path"].get<std::string>() + (node.contains("touch") ? "!" : ""));
-    EXPECT_THAT(paths, ElementsAre("Root", "Root/Left", "Root/Left/Row", "Root/Left/Row/Ok!", "Root/Right",
-                                   "Root/Right/Ok!", "Root/Covered", "Root/Cover!", "Root/List!", "Root/List/First"));
+    EXPECT_THAT(paths,
+                ElementsAre("Root", "Root/Left", "Root/Left/Row", "Root/Left/Row/Ok!", "Root/Far right",
+                            "Root/Far right/Ok!", "Root/Covered", "Root/Cover!", "Root/List!", "Root/List/First"));
     EXPECT_EQ(
         nodes[3],
         R"({"path": "Root/Left/Row/Ok", "class": "Button", "rect": [0, 0, 50, 50], "text": "Да", "click": "left", "property": "click.mp3", "touch": true})"_json);
@@ -92,9 +93,9 @@ TEST_F(Protocol, TheTreeTellsOfVisibleNodesInDrawingOrder)
 
 TEST_F(Protocol, ATapGoesThroughTheRealTouchPath)
 {
-    for (const char* line : {"tap Ok", "tap Left/Ok\r", "tap Covered", "  tap 190 10"})
+    for (const char* line : {"tap Ok", "tap Left/Ok\r", "tap Covered", "  tap 190 10", "tap Far right/Ok"})
         EXPECT_EQ(Send(line), R"({"ok": true})"_json);
-    EXPECT_THAT(log, ElementsAre("right", "left", "right"));
+    EXPECT_THAT(log, ElementsAre("right", "left", "right", "right"));
 }
 
 TEST_F(Protocol, ADragScrollsAList)
@@ -122,9 +123,26 @@ TEST_F(Protocol, AShotIsAPictureOfTheFrame)
 
 TEST_F(Protocol, ABadCommandIsAnsweredWithAnErrorAndChangesNothing)
 {
-    for (const char* line : {"", "dance", "\xff\xfe", "wait", "wait -1", "wait nan", "wait 1e99", "wait 1s", "away x",
-                             "tap", "tap 1 2 3", "tap 1e40 0", "tap Hidden/Ok", "tap Row/Left/Ok", "tap /",
-                             "drag 1 2 3", "shot", "shot /nowhere/a.png", "tree 1"}) {
+    for (const char* line : {"",
+                             "dance",
+                             "\xff\xfe",
+                             "wait",
+                             "wait -1",
+                             "wait nan",
+                             "wait 1e99",
+                             "wait 1s",
+                             "away x",
+                             "tap",
+                             "tap 1 2 3",
+                             "tap 1e40 0",
+                             "tap Hidden/Ok",
+                             "tap Row/Left/Ok",
+                             "tap /",
+                             "drag 1 2 3",
+                             "shot",
+                             "shot /nowhere/a.png",
+                             "shot /dev/full",
+                             "tree 1"}) {
         const Json answer = Send(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer.contains("error")) << line;

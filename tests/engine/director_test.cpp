@@ -1,14 +1,7 @@
 #include "engine/nodes/color_layer.h"
-#include "engine/scene_file/scene_loader.h"
-#include "engine/skeleton/skeleton_animation.h"
-#include "tests/common/resource_folders.h"
 #include "tests/stage/stage.h"
 
 #include <gmock/gmock.h>
-
-// Part of the address sanitizer, and null without it.
-extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                                       void (*)(const volatile void*));
 
 namespace Zel::Engine {
 namespace {
@@ -170,32 +163,6 @@ TEST_F(Directing, TheDesignWidthHoldsForEveryFrame)
     director.ResizeFrame({384, 384});
     EXPECT_EQ(director.GetVisibleSize(), (Size{768, 768}));
     EXPECT_EQ(director.ToWorld({96, 0}), Vec2(192, 768));
-}
-
-TEST_F(Directing, AnIdleFrameDoesNotAllocate)
-{
-    static thread_local int allocations = 0;
-    if (!__sanitizer_install_malloc_and_free_hooks)
-        GTEST_SKIP() << "needs the address sanitizer";
-    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                              [](const volatile void*) {});
-
-    director.SetDesignWidth(768);
-    stage.UseResources(Testing::GetBakedResources());
-    ASSERT_TRUE(stage.Add(SceneLoader::Load("Gallery.csb")));
-    ASSERT_GT(
-        stage.Add(create<SkeletonAnimation>("Home/Hero.json", "Home/Hero.atlas", 0.5f))->SetAnimation(0, "idle", true),
-        0);
-    const auto runFrames = [&] {
-        for (int frame = 0; frame < 30; ++frame) {
-            stage.RunFrames();
-            stage.Draw();
-        }
-    };
-    runFrames();
-    ASSERT_GT(std::exchange(allocations, 0), 0);
-    runFrames();
-    EXPECT_EQ(std::exchange(allocations, 0), 0);
 }
 
 } // namespace

@@ -92,7 +92,9 @@ TEST_F(Drawing, AMissingOrDamagedPictureShowsNothing)
     folder.Write("cut.png", png.substr(0, png.size() / 2));
     folder.Write("huge.png", std::string(png).replace(16, 1, "\x7f"));
     folder.Write("scrambled.png", std::string(png).replace(33, 24, 24, '?'));
-    for (const char* name : {"", "missing.png", "empty.png", "text.png", "cut.png", "huge.png", "scrambled.png"}) {
+    folder.Write("endless.png", std::string(png).insert(33, "\x7f\xff\xff\xffsRGB"));
+    for (const char* name :
+         {"", "missing.png", "empty.png", "text.png", "cut.png", "huge.png", "scrambled.png", "endless.png"}) {
         stage.Add(create<Sprite>(name));
         EXPECT_EQ(stage.ColorAt({10, 10}), kBlack) << name;
     }

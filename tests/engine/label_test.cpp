@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Zel::Engine {
 namespace {
 
@@ -105,6 +107,24 @@ TEST_F(Labels, InvalidTextShowsTheReplacementGlyph)
     EXPECT_EQ(DecodeUtf8("a\xFFя\xE2\x82-\xED\xA0\x80\xD0"), U"a\uFFFDя\uFFFD-\uFFFD\uFFFD");
     EXPECT_TRUE(Make("")->GetFont()->HasGlyph(0xFFFD));
     EXPECT_EQ(WidthOf("😎"), WidthOf("\xFF"));
+}
+
+TEST_F(Labels, AbsurdMeasuresNeitherHangNorSpoilAText)
+{
+    for (const float absurd : {NAN, INFINITY, 3e38f, -3e38f}) {
+        auto* text = _stage.Add(create<Text>());
+        Label& label = *text->GetLabel();
+        label.SetOverflow(Overflow::Shrink);
+        label.SetText("Я");
+        text->SetSize({absurd, absurd});
+        label.SetFontSize(absurd);
+        label.SetOutline({kBlack, absurd});
+        _stage.Render();
+
+        label.SetFontSize(20);
+        label.SetOverflow(Overflow::Resize);
+        EXPECT_NEAR(text->GetSize().height, 24, 1) << absurd;
+    }
 }
 
 TEST_F(Labels, AMissingOrDamagedFontShowsNothing)

@@ -82,9 +82,10 @@ TEST_F(Widgets, AButtonClicksOnlyWhenReleasedInside)
 
 TEST_F(Widgets, AButtonThatIsDisabledHiddenOrRemovedUnderTheFingerDoesNotClick)
 {
-    const std::function<void(Layout*)> mishaps[] = {[](Layout* panel) { panel->SetEnabled(false); },
-                                                    [](Layout* panel) { panel->SetVisible(false); },
-                                                    [](Layout* panel) { panel->RemoveFromParent(); }};
+    const std::function<void(Layout*)> mishaps[] = {
+        [](Layout* panel) { panel->SetEnabled(false); },
+        [](Layout* panel) { static_cast<Widget&>(*panel->GetChildren().front()).SetTouchEnabled(false); },
+        [](Layout* panel) { panel->SetVisible(false); }, [](Layout* panel) { panel->RemoveFromParent(); }};
     for (const auto& mishap : mishaps) {
         auto* panel = Add<Layout>({});
         Button* button = MakeButton();

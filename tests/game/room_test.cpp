@@ -1,5 +1,4 @@
 #include "app/node_reader_composer.h"
-#include "data/tables/data_source.h"
 #include "scene/loading/node_factory.h"
 #include "scene/node_lookup.h"
 #include "screens/home/decorator_reader.h"
@@ -7,6 +6,7 @@
 #include "screens/home/home_layer.h"
 #include "tests/common/resource_folders.h"
 #include "tests/common/scripted_randomizer.h"
+#include "tests/common/table_rows.h"
 #include "tests/stage/stage.h"
 
 #include <gmock/gmock.h>
@@ -139,16 +139,16 @@ protected:
 TEST_F(Rooms, EveryRowOfEveryTableIsReadAndNamesThingsThatItsRoomHas)
 {
     for (int room = 0; room < std::ssize(kRooms); ++room) {
-        SCOPED_TRACE(kRooms[room]);
         Show(room, 0);
-        auto lines = Reader::Utils::SplitLines(
-            *Reader::FileDataSource(std::string("Settings/Home/") + kRooms[room] + ".csv").Open());
-        std::erase_if(lines, [](const std::string& line) { return line.empty() || line.starts_with("type;"); });
-        EXPECT_GE(lines.size(), kGadgetCount);
-        for (const std::string& line : lines) {
-            ASSERT_TRUE(AnimationDecoratorReader::ReadLine(line)) << line;
-            EXPECT_TRUE(HasAllOf(Reader::Utils::Split(line, ';'))) << line;
-        }
+        int rows = 0;
+        Testing::ForEachRow(std::string("Home/") + kRooms[room] + ".csv", [&](const std::string& line) {
+            if (!line.starts_with("type;")) {
+                ++rows;
+                ASSERT_TRUE(AnimationDecoratorReader::ReadLine(line));
+                EXPECT_TRUE(HasAllOf(Reader::Utils::Split(line, ';')));
+            }
+        });
+        EXPECT_GE(rows, kGadgetCount) << kRooms[room];
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene_file/reader_registry.h"
+#include "engine/widgets/widget.h"
 #include "scene/containers/nested_scene.h"
 #include "scene/dialog/dialog_manager.h"
 #include "scene/load_layer.h"
@@ -102,6 +103,15 @@ TEST_F(Dialogs, APressOnADialogThatIsReplacedIsNoClick)
     _manager.Show(Make("B"));
     _stage.Release({250, 50});
     EXPECT_THAT(TakeNotices(), ElementsAre("A entering", "A leaving", "B entering"));
+}
+
+TEST_F(Dialogs, APressThatADialogInterruptsClicksNothingBeneathIt)
+{
+    const auto button = _scenes.Load(R"(<Button size="100 100"/>)");
+    static_cast<Engine::Widget*>(_stage.Add(button.get()))->SetClickCallback([] { ADD_FAILURE() << "clicked"; });
+    _stage.Press({50, 50});
+    _manager.Show(Make("A"));
+    _stage.Release({50, 50});
 }
 
 TEST_F(Dialogs, ShowReplacesTheWholeStack)

@@ -1,16 +1,11 @@
 #include "engine/scene_file/reader_registry.h"
-#include "engine/scene_file/scene_loader.h"
 #include "engine/scene_file/timeline.h"
 #include "scene/loading/custom_readers.h"
+#include "tests/common/allocations.h"
 #include "tests/stage/scene_fixture.h"
 #include "tests/stage/stage.h"
 
 #include <gtest/gtest.h>
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                         void (*)(const volatile void*));
-#endif
 
 namespace Zel::Kovo {
 namespace {
@@ -57,26 +52,21 @@ TEST_F(SharedLook, ADialogShieldsTheScreenAndComesToRestInItsPlace)
     EXPECT_EQ(director.FindTouchTarget({688, 590}), panel->GetChildByName("CloseButton"));
 }
 
-// Only the sanitizer can watch the heap without taking its place.
-#ifdef __SANITIZE_ADDRESS__
 TEST_F(SharedLook, AnIdleFrameOfEveryWidgetAllocatesNothing)
 {
-    static thread_local int allocations;
-    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                              [](const volatile void*) {});
-    ASSERT_TRUE(_stage.Add(SceneLoader::Load("Gallery.csb")));
-    const auto countAllocations = [this] {
-        allocations = 0;
+    if (!Testing::CanCountAllocations()) {
+        GTEST_SKIP() << "needs the address sanitizer";
+    }
+    ASSERT_TRUE(_stage.Add(_scenes.Load(R"(<include file="_gallery.xml"/>)").get()));
+    const auto idle = [this] {
         for (int frame = 0; frame < 60; ++frame) {
             _stage.Wait(0.1f);
             _stage.Draw();
         }
-        return allocations;
     };
-    EXPECT_GT(countAllocations(), 0) << "the first frames fill the caches";
-    EXPECT_EQ(countAllocations(), 0);
+    EXPECT_GT(Testing::CountAllocations(idle), 0) << "the first frames fill the caches";
+    EXPECT_EQ(Testing::CountAllocations(idle), 0);
 }
-#endif
 
 } // namespace
 } // namespace Zel::Kovo

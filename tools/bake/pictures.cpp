@@ -13,6 +13,9 @@ namespace {
 // Part of every recipe here: change it with the way pictures are made, so that cached ones are not used.
 const std::string kRecipe = "picture 1 ";
 
+constexpr const char* kSvgRenderer = "rsvg-convert";
+// Stands for all the fonts of its package, which the text of drawings is set in.
+constexpr const char* kDrawingFont = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr int kEmojiPoints = 96;
 constexpr int kMaxEmojiPoints = 256;
@@ -31,7 +34,7 @@ void BakeDrawing(Bakery& bakery, const Source& source)
     const std::string dimmedName = svg.GetRoot().attribute("data-dimmed").value();
     for (const auto& density : kDensities) {
         const auto name = density.folder + source.name + std::string(kExtension);
-        const auto png = bakery.Cached(kRecipe + density.folder + svg.GetText(),
+        const auto png = bakery.Cached(kRecipe + StampSvgRenderer() + density.folder + svg.GetText(),
                                        [&] { return RenderSvg(svg.GetText(), density.scale); });
         bakery.Write(name, png);
         if (!dimmedName.empty())
@@ -56,7 +59,7 @@ void BakeEmoji(Bakery& bakery, const std::vector<std::string>& words, int points
     const auto dimmedName = words.size() > 2 ? words[2] : std::string(name).insert(name.rfind('.'), "_dim");
     for (const auto& density : kDensities) {
         const int side = points * density.scale;
-        const auto png = bakery.Cached(kRecipe + std::to_string(side) + words[1], [&] {
+        const auto png = bakery.Cached(kRecipe + StampTools({kEmojiFont}) + std::to_string(side) + words[1], [&] {
             return EncodePng(Resize(Font(kEmojiFont).GetColorGlyph(GetEmoji(words[1])), side, side));
         });
         bakery.Write(density.folder + name, png);
@@ -102,9 +105,13 @@ std::string RenderSvg(const std::string& svg, int scale)
 {
     const Workbench bench;
     WriteFile(bench.GetPath("in.svg"), svg);
-    bench.Run(
-        {"rsvg-convert", "--zoom", std::to_string(scale), "-o", bench.GetPath("out.png"), bench.GetPath("in.svg")});
+    bench.Run({kSvgRenderer, "--zoom", std::to_string(scale), "-o", bench.GetPath("out.png"), bench.GetPath("in.svg")});
     return ReadFile(bench.GetPath("out.png"));
+}
+
+std::string StampSvgRenderer()
+{
+    return StampTools({kSvgRenderer, kDrawingFont});
 }
 
 void AddPictureJobs(Bakery& bakery)

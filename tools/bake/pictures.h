@@ -17,6 +17,8 @@ void CheckDrawing(const XmlFile& svg);
 
 // The PNG of an SVG text. It is not cached.
 std::string RenderSvg(const std::string& svg, int scale);
+// Belongs in the recipe of whatever RenderSvg has a part in.
+std::string StampSvgRenderer();
 
 // Adds the jobs that bake the drawings of art/ and the lists of art/emoji/.
 void AddPictureJobs(Bakery& bakery);

@@ -212,7 +212,8 @@ void BakeSound(Bakery& bakery, const Source& source, Samples (*render)(const Wor
     const bool asWave = source.name.ends_with(".wav");
     const auto name = "Sounds/" + source.name + (asWave ? "" : ".mp3");
     const auto text = ReadFile(source.path);
-    bakery.Write(name, bakery.Cached(kRecipe + name + text, [&] {
+    const auto tools = StampTools({"abc2midi", "fluidsynth", "sox", "lame", kSoundFont});
+    bakery.Write(name, bakery.Cached(kRecipe + tools + name + text, [&] {
         const Workbench bench;
         auto samples = render(bench, source.path);
         if (const auto seconds = FindLoopSeconds(text)) {

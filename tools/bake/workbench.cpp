@@ -1,26 +1,32 @@
 #include "tools/bake/workbench.h"
 
+#include "support/text.h"
 #include "tools/bake/source.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Zel::Bake {
 
-Workbench::Workbench() : _folder(std::filesystem::temp_directory_path() / "brindlefox-bake-XXXXXX")
+std::string StampTools(const std::vector<std::string>& tools)
 {
-    if (!mkdtemp(_folder.data()))
-        throw std::runtime_error("cannot make the scratch folder " + _folder);
-}
-
-Workbench::~Workbench()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
+    const char* searchPath = std::getenv("PATH");
+    const auto folders = Reader::Utils::Split(searchPath ? searchPath : "", ':');
+    std::string stamp;
+    for (const auto& tool : tools)
+        for (const auto& folder : folders)
+            // Joining leaves a full path as it is.
+            if (struct stat file{}; stat((std::filesystem::path(folder) / tool).c_str(), &file) == 0) {
+                stamp += tool + ' ' + std::to_string(file.st_size) + ' ' + std::to_string(file.st_mtime) + '\n';
+                break;
+            }
+    return stamp;
 }
 
 std::string Workbench::Run(std::vector<std::string> command) const

@@ -1,13 +1,12 @@
 #include "tools/drive/protocol.h"
 
+#include "support/scratch_folder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
-
-#include <stdlib.h>
 
 namespace Zel::Drive {
 
@@ -95,8 +94,10 @@ Json Perform(Driver& driver, const Command& command)
         command.Expect(count == 1, "away SECONDS");
         driver.Away(command.GetNumber(0, -kLongestAbsence, kLongestAbsence));
     } else if (command.name == "tap") {
-        command.Expect(count == 1 || count == 2, "tap X Y' or 'tap A/B");
-        driver.Tap(count == 1 ? driver.Get(command.rest).GetCenter() : command.GetPlace(0));
+        command.Expect(count > 0, "tap X Y' or 'tap A/B");
+        // Names may have blanks in them.
+        const bool isPlace = count == 2 && command.words[0].find_first_not_of("0123456789+-.eE") == std::string::npos;
+        driver.Tap(isPlace ? command.GetPlace(0) : driver.Get(command.rest).GetCenter());
     } else if (command.name == "drag") {
         command.Expect(count == 4, "drag X Y X2 Y2");
         driver.Drag(command.GetPlace(0), command.GetPlace(2));
@@ -104,7 +105,7 @@ Json Perform(Driver& driver, const Command& command)
         command.Expect(count == 3, "wheel X Y NOTCHES");
         driver.Wheel(command.GetPlace(0), command.GetCoordinate(2));
     } else if (command.name == "shot") {
-        command.Expect(count > 0, "shot FILE");
+        command.Expect(count > 0 && command.rest.find('\0') == std::string::npos, "shot FILE");
         driver.Shot(command.rest);
     } else if (command.name == "tree") {
         command.Expect(count == 0, "tree");
@@ -116,27 +117,6 @@ Json Perform(Driver& driver, const Command& command)
     }
     return answer;
 }
-
-// A data folder for one run, which keeps the driver away from the player's own save.
-class ScratchFolder {
-public:
-    ScratchFolder() : _path(std::filesystem::temp_directory_path() / "drive-XXXXXX")
-    {
-        if (!mkdtemp(_path.data()))
-            throw Engine::FatalError("cannot make a temporary folder; name a folder with --data-dir");
-    }
-
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::string& GetPath() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 } // namespace
 
@@ -157,6 +137,7 @@ int Run(int argc, const char* const* argv, const std::string& version, std::uniq
     const Engine::ProgramOption now{"--now", "EPOCH_SECONDS", "The time at launch",
                                     [&](auto& text) { options.now = ParseNumber(text); }};
     return Engine::RunProgram(argc, argv, {"drive", version, kDescription, {now}}, [&](const auto& given) {
+        // Keeps the driver away from the player's own save.
         std::optional<ScratchFolder> scratch;
         options.dataDirectory = given.dataDirectory.empty() ? scratch.emplace().GetPath() : given.dataDirectory;
         options.resources = given.resources;

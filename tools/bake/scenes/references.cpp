@@ -3,6 +3,7 @@
 #include "engine/text/label.h"
 #include "support/text.h"
 
+#include <nlohmann/json.hpp>
 #include <utf8cpp/utf8.h>
 
 namespace Zel::Bake {
@@ -51,8 +52,14 @@ void References::CheckGlyphs(const std::string& text, const std::string& font, c
 void References::CheckSkeleton(const std::string& property, const Element& element) const
 {
     const auto parts = Reader::Utils::Split(property, ';');
-    Require("skeleton", "/SD", parts[0] + ".json", element);
+    const auto path = Require("skeleton", "/SD", parts[0] + ".json", element);
     Require("atlas", "/SD", parts[parts.size() > 1 ? 1 : 0] + ".atlas", element);
+    // An empty name asks for a figure that stands still.
+    const std::string played = parts.size() > 2 ? parts[2] : "animation";
+    const auto animations = nlohmann::json::parse(ReadFile(path)).at("animations");
+    const auto isPlayed = [&](const nlohmann::json& animation) { return animation.at("name") == played; };
+    if (!played.empty() && std::none_of(animations.begin(), animations.end(), isPlayed))
+        element.Fail("the skeleton '" + parts[0] + "' has no animation '" + played + "'");
 }
 
 } // namespace Zel::Bake

@@ -14,7 +14,7 @@ class References {
 public:
     explicit References(std::string bakedFolder) : _bakedFolder(std::move(bakedFolder)) {}
 
-    // Fails the element at the first picture, font, glyph, sound or skeleton that is missing.
+    // Fails the element at the first picture, font, glyph, sound, skeleton or skeleton's animation that is missing.
     void Check(const Engine::NodeOptions& options, const AttributeTypes& types, const Element& element) const;
 
 private:

@@ -15,7 +15,7 @@ const std::string kRecipe = "skeleton 1 ";
 
 std::vector<Box> MeasurePieces(const Bakery& bakery, const Figure& figure)
 {
-    std::istringstream measured(bakery.Cached(kRecipe + "boxes " + figure.GetText(), [&] {
+    std::istringstream measured(bakery.Cached(kRecipe + StampSvgRenderer() + "boxes " + figure.GetText(), [&] {
         std::ostringstream text;
         for (const Box& box : figure.MeasurePieces())
             text << box.x << ' ' << box.y << ' ' << box.width << ' ' << box.height << '\n';
@@ -53,8 +53,8 @@ void BakeSkeleton(Bakery& bakery, const Source& source)
         const std::string name = density.folder + source.name;
         bakery.Write(name + ".json", description);
         bakery.Write(name + ".atlas", DescribeAtlas(source.name + ".png", figure, sheet, density.scale));
-        bakery.Write(name + ".png",
-                     bakery.Cached(kRecipe + density.folder + svg, [&] { return RenderSvg(svg, density.scale); }));
+        bakery.Write(name + ".png", bakery.Cached(kRecipe + StampSvgRenderer() + density.folder + svg,
+                                                  [&] { return RenderSvg(svg, density.scale); }));
     }
 }
 
