@@ -15,6 +15,7 @@ public:
 
     // Whatever else is queued, such as a friend, goes here and now, without a dialog.
     bool WillOpen() override;
+    bool HasWork() override { return !_queue->IsEmpty(); }
 
 private:
     Kovo::Dialog* Create() override { return _dialogFactory->Create(); }

@@ -1,6 +1,7 @@
 #include "dialogs/daily_bonus/daily_bonus_dialog.h"
 
 #include "dialogs/daily_bonus/daily_bonus_panel.h"
+#include "flow/controller/state_change_reporter.h"
 #include "scene/containers/nested_scene.h"
 #include "support/non_lazy.h"
 
@@ -62,19 +63,19 @@ private:
     std::shared_ptr<Kovo::DialogManager> _dialogManager;
 };
 
-// Has the game saved and the screens refreshed, where no pipeline is running to do it.
+// Has the game saved and the screens refreshed, for a dialog that no pipeline has opened.
 class GameControllerDailyBonusPanelDelegateDecorator final : public DailyBonusPanelDelegateDecorator {
 public:
     GameControllerDailyBonusPanelDelegateDecorator(std::shared_ptr<IDailyBonusPanelDelegate> inner,
-                                                   std::shared_ptr<GameController> gameController)
-        : DailyBonusPanelDelegateDecorator(std::move(inner)), _gameController(std::move(gameController))
+                                                   std::shared_ptr<StateChangeReporter> reporter)
+        : DailyBonusPanelDelegateDecorator(std::move(inner)), _reporter(std::move(reporter))
     {
     }
 
 private:
-    void OnTaken() override { _gameController->StateChanged(); }
+    void OnTaken() override { _reporter->Report(); }
 
-    std::shared_ptr<GameController> _gameController;
+    std::shared_ptr<StateChangeReporter> _reporter;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "dialogs/exchange/convertor_dialog.h"
 
-#include "flow/controller/game_controller.h"
+#include "flow/controller/state_change_reporter.h"
 #include "model/exchange/currency_convertor.h"
 #include "scene/containers/nested_scene.h"
 #include "screens/sections/delegate_decorators.h"
@@ -29,8 +29,8 @@ constexpr std::array kDirections{
 class DispatcherCurrencyConvertorDecorator final : public Logic::ICurrencyConvertor {
 public:
     DispatcherCurrencyConvertorDecorator(std::shared_ptr<Logic::ICurrencyConvertor> inner,
-                                         std::shared_ptr<GameController> gameController)
-        : _inner(std::move(inner)), _gameController(std::move(gameController))
+                                         std::shared_ptr<StateChangeReporter> reporter)
+        : _inner(std::move(inner)), _reporter(std::move(reporter))
     {
     }
 
@@ -42,12 +42,12 @@ public:
     void Apply() override
     {
         _inner->Apply();
-        _gameController->StateChanged();
+        _reporter->Report();
     }
 
 private:
     std::shared_ptr<Logic::ICurrencyConvertor> _inner;
-    std::shared_ptr<GameController> _gameController;
+    std::shared_ptr<StateChangeReporter> _reporter;
 };
 
 // Makes the page on which a convertor is worked.
@@ -62,8 +62,8 @@ class CurrencyConvertorSectionsLayerDelegate final : public ISectionsLayerDelega
 public:
     CurrencyConvertorSectionsLayerDelegate(std::shared_ptr<Logic::CurrencyConvertorManager> manager,
                                            std::shared_ptr<ICurrencyConvertorSectionFactory> pageFactory,
-                                           std::shared_ptr<GameController> gameController)
-        : _manager(std::move(manager)), _pageFactory(std::move(pageFactory)), _gameController(std::move(gameController))
+                                           std::shared_ptr<StateChangeReporter> reporter)
+        : _manager(std::move(manager)), _pageFactory(std::move(pageFactory)), _reporter(std::move(reporter))
     {
     }
 
@@ -76,7 +76,7 @@ public:
         if (!convertor) {
             return nullptr;
         }
-        return _pageFactory->Create(std::make_shared<DispatcherCurrencyConvertorDecorator>(convertor, _gameController),
+        return _pageFactory->Create(std::make_shared<DispatcherCurrencyConvertorDecorator>(convertor, _reporter),
                                     size);
     }
 
@@ -89,7 +89,7 @@ public:
 private:
     std::shared_ptr<Logic::CurrencyConvertorManager> _manager;
     std::shared_ptr<ICurrencyConvertorSectionFactory> _pageFactory;
-    std::shared_ptr<GameController> _gameController;
+    std::shared_ptr<StateChangeReporter> _reporter;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "scene/lists/list_controller.h"
 #include "scene/node_lookup.h"
 #include "screens/icons/item_icons.h"
+#include "screens/lists/item_activator.h"
 
 namespace Zel::UI {
 

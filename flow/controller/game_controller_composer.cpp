@@ -2,6 +2,7 @@
 
 #include "flow/controller/game_controller.h"
 #include "flow/controller/game_stage_factory.h"
+#include "flow/controller/state_change_reporter.h"
 #include "support/non_lazy.h"
 
 namespace Zel::Composition {
@@ -13,10 +14,10 @@ using Stage = std::shared_ptr<UI::GameStage>;
 // Lets the level bar fill before the level-up dialog covers it.
 constexpr float kLevelUpDelay = 1.0f;
 
-// Opens the stage's dialog when the game calls for it, and only then runs `next`.
+// Performs the stage when the game calls for it, and only then runs `next`.
 Stage MakeDialogStage(IGameStageFactory& factory, const std::shared_ptr<UI::DialogGameStage>& dialog, const Stage& next)
 {
-    return std::make_shared<UI::ConditionGameStage>([dialog] { return dialog->WillOpen(); },
+    return std::make_shared<UI::ConditionGameStage>([dialog] { return dialog->HasWork(); },
                                                     factory.CreateSequenceStage({dialog, next}));
 }
 
@@ -79,6 +80,7 @@ void GameControllerComposer::Compose(ContainerBuilder& builder)
     builder.registerInstanceFactory(&MakeGameController).singleInstance();
     GameStageFactoryComposer::Compose(builder);
     MakeNonLazy<UI::GameController>(builder);
+    builder.registerType<UI::StateChangeReporter>().singleInstance();
 }
 
 } // namespace Zel::Composition

@@ -108,6 +108,8 @@ public:
     void OnDone(Kovo::Dialog* dialog) override;
 
     virtual bool WillOpen() = 0;
+    // Whether there is a reason to perform the stage, which may change the game even without a dialog.
+    virtual bool HasWork() { return WillOpen(); }
 
 protected:
     // Without a dialog the stage is done at once.

@@ -1,7 +1,7 @@
 #include "screens/indicators/parameter_indicators.h"
 
 #include "scene/node_lookup.h"
-#include "screens/indicators/number_shortener.h"
+#include "screens/indicators/amount_label.h"
 
 namespace Zel::UI {
 
@@ -17,13 +17,6 @@ Engine::Text* FindSelfSizingLabel(const Engine::Node* indicator, std::string_vie
         label->GetLabel()->SetOverflow(Engine::Overflow::Resize);
     }
     return label;
-}
-
-void Write(Engine::Text* label, const std::string& text)
-{
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 } // namespace
@@ -123,9 +116,8 @@ void ValueParameterIndicator::OnLoad()
 
 void ValueParameterIndicator::SetValue(double value)
 {
-    const std::string text = NumberShortener::Format(value);
-    Write(_bitmapLabel, text);
-    Write(_label, text);
+    ShowAmount(_bitmapLabel, value);
+    ShowAmount(_label, value);
     DoLayout();
 }
 
@@ -138,8 +130,10 @@ void ValuePeriodParameterIndicator::OnLoad()
 
 void ValuePeriodParameterIndicator::SetValue(double value, int period)
 {
-    Write(_valueLabel, NumberShortener::Format(value));
-    Write(_periodLabel, std::to_string(period));
+    ShowAmount(_valueLabel, value);
+    if (_periodLabel) {
+        _periodLabel->SetText(std::to_string(period));
+    }
     DoLayout();
 }
 

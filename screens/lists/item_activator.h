@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/info/item_info.h"
-#include "dialogs/requirements/unlock_dialog_factory.h"
 #include "flow/controller/game_controller.h"
 #include "model/cache.h"
 #include "model/game/item.h"
@@ -50,6 +49,13 @@ private:
     std::shared_ptr<SoundManager> _sounds;
     std::shared_ptr<InfoLibrary<ItemInfo>> _infos;
     std::string _lastItem;
+};
+
+// Makes the dialog that tells what the hero still lacks for an item.
+class IUnlockDialogFactory {
+public:
+    virtual ~IUnlockDialogFactory() = default;
+    virtual Kovo::Dialog* Create(const std::string& itemName) = 0;
 };
 
 // Refuses an item whose condition fails, and shows what it requires instead. An unknown item is only refused.

@@ -1,41 +1,14 @@
 #include "screens/lists/list_layer_composer.h"
 
 #include "dialogs/energy/energy_dialog.h"
+#include "dialogs/requirements/unlock_dialog_factory.h"
 #include "screens/lists/items_layer.h"
 #include "screens/lists/items_source.h"
-
-#include <algorithm>
+#include "screens/lists/list_table.h"
 
 namespace Zel::Composition {
 
 namespace {
-
-// What sets one item list apart from the others.
-struct ListInfo {
-    int index;
-    const char* itemPrefix;
-    const char* badgePath;
-    const char* stateKey;
-    const char* title;
-};
-
-constexpr ListInfo kLists[] = {
-    {0, "work", "items.money.work", "ItemsLayer.Work", "РАБОТА"},
-    {1, "crime", "items.money.crime", "ItemsLayer.Crime", "АФЕРЫ"},
-    {2, "business", "items.money.business", "ItemsLayer.Business", "БИЗНЕС"},
-    {3, "love", "items.love", "ItemsLayer.Love", "ЛЮБОВЬ"},
-    {4, "respect", "items.respect", "ItemsLayer.Respect", "АВТОРИТЕТ"},
-    {5, "school", "items.school", "ItemsLayer.School", "ШКОЛА"},
-    {7, "story", "items.progress.story", "ItemsLayer.Story", "СЮЖЕТ"},
-    {8, "friend", "items.progress.friend", "ItemsLayer.Friend", "СВЯЗИ"},
-    {9, "gadget", "items.progress.gadget", "ItemsLayer.Gadget", "АКСЕССУАРЫ"},
-};
-
-const ListInfo* FindList(int index)
-{
-    const ListInfo* list = std::ranges::find(kLists, index, &ListInfo::index);
-    return list == std::end(kLists) ? nullptr : list;
-}
 
 // A titled list that always opens at its first entry.
 class ItemsLayerDelegate final : public UI::IItemsLayerDelegate {

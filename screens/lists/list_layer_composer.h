@@ -4,8 +4,7 @@
 
 namespace Zel::Composition {
 
-// Lists go by number: 0 work, 1 crime, 2 business, 3 love, 4 respect, 5 school, 7 story, 8 friends, 9 gadgets. Any
-// other number registers nothing, so its page cannot be built.
+// Lists go by their index in kLists. Any other index registers nothing, so its page cannot be built.
 
 // Registers what the page of an item list needs, but for the energy dialog.
 struct ListLayerComposer {

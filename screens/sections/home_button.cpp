@@ -22,10 +22,10 @@ void HomeButton::SetStyle(bool isArrow)
 HomeButtonControl::HomeButtonControl(HomeButton* button, SectionsLayer& layer)
     : _button(button), _subscription(layer.Subscribe(this))
 {
-    OnSectionChange(layer.GetSection());
+    Set(layer.GetSection());
 }
 
-void HomeButtonControl::OnSectionChange(int section)
+void HomeButtonControl::Set(int section)
 {
     if (_button) {
         _button->SetStyle(section != MainSection::kProfile);

@@ -20,7 +20,8 @@ class HomeButtonControl final : public ISectionsLayerHandler {
 public:
     HomeButtonControl(HomeButton* button, SectionsLayer& layer);
 
-    void OnSectionChange(int section) override;
+    void OnSectionChange(int section) override { Set(section); }
+    void Set(int section);
 
 private:
     Engine::WeakRef<HomeButton> _button;

@@ -23,7 +23,7 @@ void ProfileLayer::OnLoad()
     const auto buttons = Kovo::GetAllChildrenByNameRecursive<Engine::Widget>(this, SectionsLayer::kButtonNames);
     _buttons.assign(buttons.begin(), buttons.end());
     for (int index = 0; index < std::ssize(_buttons); ++index) {
-        _buttons[index]->SetClickCallback([delegate = _delegate, index] { delegate->Activate(index); });
+        _buttons[index]->SetClickCallback([this, index] { Activate(index); });
     }
     PlaceButtons();
 }

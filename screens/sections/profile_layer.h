@@ -19,6 +19,7 @@ public:
     explicit ProfileLayer(std::shared_ptr<IProfileLayerDelegate> delegate) : _delegate(std::move(delegate)) {}
 
     void OnLoad() override;
+    void Activate(int index) { _delegate->Activate(index); }
 
     // Null for an index without a button.
     Engine::Widget* GetButton(int index) const;

@@ -31,9 +31,9 @@ Engine::Widget* SectionsItemsResolver::GetSubSectionButton(int index) const
     return profile ? profile->GetButton(index) : nullptr;
 }
 
-ListItem* SectionsItemsResolver::GetListItem(int index) const
+ListItem* SectionsItemsResolver::GetListItem(const SectionsLayer* layer, int index)
 {
-    const ItemsLayer* list = FindShownList(_layer);
+    const ItemsLayer* list = FindShownList(layer);
     return list ? list->GetItem(index) : nullptr;
 }
 

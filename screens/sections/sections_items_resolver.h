@@ -18,7 +18,8 @@ public:
     Engine::Widget* GetSectionButton(int index) const;
     // A tab of the earnings, or a button of the profile.
     Engine::Widget* GetSubSectionButton(int index) const;
-    ListItem* GetListItem(int index) const;
+    ListItem* GetListItem(int index) const { return GetListItem(_layer, index); }
+    static ListItem* GetListItem(const SectionsLayer* layer, int index);
 
 private:
     Engine::WeakRef<SectionsLayer> _layer;

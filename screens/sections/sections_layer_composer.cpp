@@ -8,13 +8,12 @@
 #include "scene/timelines.h"
 #include "screens/home/home_composer.h"
 #include "screens/lists/list_layer_composer.h"
+#include "screens/lists/list_table.h"
 #include "screens/sections/delegate_decorators.h"
 #include "screens/sections/main_sections.h"
 #include "screens/sections/profile_layer.h"
 #include "screens/sections/sections_items_resolver.h"
 #include "screens/sections/sections_navigator.h"
-
-#include <array>
 
 namespace Zel::Composition {
 
@@ -52,8 +51,7 @@ public:
 
     std::string GetSectionTitle(int index) const override
     {
-        static constexpr std::array kTitles{"РАБОТА", "АФЕРЫ", "БИЗНЕС"};
-        return index >= 0 && index < std::ssize(kTitles) ? kTitles[index] : "";
+        return index >= 0 && index < kEarningsListCount ? FindList(index)->title : "";
     }
 
     std::string GetTitle() const override { return "ЗАРАБОТОК"; }
@@ -66,17 +64,18 @@ private:
 void ComposeProfilePage(ContainerBuilder& builder)
 {
     builder.registerType<ProfileLayerDelegate>().as<UI::IProfileLayerDelegate>().singleInstance();
-
     SafePanelComposer::Compose(builder);
 }
 
 void ComposeEarningsPage(ContainerBuilder& builder)
 {
     CurrencyConvertorComposer::Compose(builder);
-
     builder
         .registerInstanceFactory([](Container& context) {
-            const std::vector<std::string> paths{"items.money.work", "items.money.crime", "items.money.business"};
+            std::vector<std::string> paths;
+            for (int index = 0; index < kEarningsListCount; ++index) {
+                paths.emplace_back(FindList(index)->badgePath);
+            }
             return std::make_shared<UI::SectionsLayerDelegateNotificationDecorator>(
                 context.resolve<Logic::NotificationCenter>()->Find(paths),
                 context.resolve<UI::SectionsLayerDelegateStateDecorator>());
@@ -96,7 +95,6 @@ void ComposeEarningsPage(ContainerBuilder& builder)
 void ComposeListPage(ContainerBuilder& builder, int list)
 {
     CurrencyConvertorComposer::Compose(builder);
-
     ListLayerComposer::Compose(builder, list);
     EnergyDialogComposer::Compose(builder);
 }

@@ -53,10 +53,15 @@ void ParameterProgressBar::OnLoad()
 void ParameterProgressBar::Set(Logic::LimitedValue stat)
 {
     SetAlert(stat.value == 0);
+    Set(ToPercent(stat));
+}
+
+void ParameterProgressBar::Set(float percent)
+{
     for (Engine::LoadingBar* bar : {_bar, _backBar}) {
         if (bar) {
             bar->StopAllActions();
-            bar->SetPercent(ToPercent(stat));
+            bar->SetPercent(percent);
         }
     }
 }
@@ -64,17 +69,21 @@ void ParameterProgressBar::Set(Logic::LimitedValue stat)
 float ParameterProgressBar::Animate(Logic::LimitedValue stat)
 {
     SetAlert(stat.value == 0);
+    return Animate(ToPercent(stat));
+}
+
+float ParameterProgressBar::Animate(float percent)
+{
     if (!_bar || !_backBar) {
         return 0;
     }
-    const float target = ToPercent(stat);
-    const bool isRising = _bar->GetPercent() < target;
+    const bool isRising = _bar->GetPercent() < percent;
     Engine::LoadingBar* leader = isRising ? _backBar : _bar;
     Engine::LoadingBar* follower = isRising ? _bar : _backBar;
 
-    const float seconds = EvaluateDuration(follower->GetPercent() / kFullPercent, target / kFullPercent);
-    MoveBar(leader, kLeadSeconds, target, 0);
-    MoveBar(follower, seconds, target, kLeadSeconds);
+    const float seconds = EvaluateDuration(follower->GetPercent() / kFullPercent, percent / kFullPercent);
+    MoveBar(leader, kLeadSeconds, percent, 0);
+    MoveBar(follower, seconds, percent, kLeadSeconds);
     return kLeadSeconds + seconds;
 }
 

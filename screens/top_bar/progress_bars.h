@@ -13,9 +13,12 @@ class ParameterProgressBar final : public Engine::Node, public Kovo::Loadable {
 public:
     void OnLoad() override;
 
+    // A stat at zero also raises the alert, which a bare percent leaves as it is.
     void Set(Logic::LimitedValue stat);
-    // Returns the seconds it takes.
+    void Set(float percent);
+    // These return the seconds they take.
     float Animate(Logic::LimitedValue stat);
+    float Animate(float percent);
 
 private:
     void SetAlert(bool isAlert);

@@ -47,6 +47,17 @@ SavedState GameTest::QuietGame() const
     return save;
 }
 
+SavedState GameTest::SeenGame(int level) const
+{
+    SavedState save = QuietGame();
+    save.player.level = level;
+    std::istringstream rows(Engine::Files::ReadFile(_options.resources + "/Settings/items.csv").value());
+    for (std::string row; std::getline(rows, row);) {
+        save.seenItems.push_back(row.substr(0, row.find(';')));
+    }
+    return save;
+}
+
 void GameTest::Launch()
 {
     Stop();

@@ -17,6 +17,8 @@ protected:
     // A game at its first turn that has nothing to say: the tutorial is finished, the rating given, no bonus is due and
     // no question comes for a long time. Change it to taste and pass it to Play.
     SavedState QuietGame() const;
+    // A quiet game in which no item is new, so that no badge shows or decides where a list opens.
+    SavedState SeenGame(int level = 0) const;
 
     // Starts the program, ending an earlier run as a crash would. The clock goes on from that run.
     void Launch();
@@ -45,6 +47,12 @@ protected:
     void WatchVideo();
 
     std::string TextOf(std::string_view names) const;
+
+    template <class T = Engine::Node>
+    T& NodeOf(std::string_view names) const
+    {
+        return dynamic_cast<T&>(*_game->Get(names).node);
+    }
 
     void WriteSave(const SavedState& save) const;
     SavedState ReadSave() const;

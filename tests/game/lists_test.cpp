@@ -18,17 +18,6 @@ constexpr double kScrollSeconds = 3;
 
 class Lists : public GameTest {
 protected:
-    // A quiet game in which no item is new, so that no badge decides where a list opens.
-    SavedState SeasonedGame(int level = 0)
-    {
-        SavedState save = QuietGame();
-        save.player.level = level;
-        for (const Reader::ItemEntry& row : GetItems()) {
-            save.seenItems.push_back(row.name);
-        }
-        return save;
-    }
-
     const std::vector<Reader::ItemEntry>& GetItems()
     {
         if (!_settings) {
@@ -82,7 +71,7 @@ TEST_F(Lists, EveryItemCanBeReachedInItsList)
         {"love", "ЛЮБОВЬ"},    {"respect", "АВТОРИТЕТ"}, {"school", "ШКОЛА"},
         {"story", "СЮЖЕТ"},    {"friend", "СВЯЗИ"},      {"gadget", "АКСЕССУАРЫ"},
     };
-    Play(SeasonedGame());
+    Play(SeenGame());
     std::size_t reached = 0;
     for (const auto& [prefix, title] : lists) {
         OpenList(prefix);
@@ -102,7 +91,7 @@ TEST_F(Lists, EveryItemCanBeReachedInItsList)
 
 TEST_F(Lists, ADragThatStartsOnAButtonScrollsAndMakesNoTurn)
 {
-    Play(SeasonedGame());
+    Play(SeenGame());
     OpenList("work");
     const Engine::Vec2 button = _game->Get("work1/Button").GetCenter();
     _game->Drag(button, button - Engine::Vec2{0, 300});
@@ -114,7 +103,7 @@ TEST_F(Lists, ADragThatStartsOnAButtonScrollsAndMakesNoTurn)
 
 TEST_F(Lists, EachListOpensWhereItWasLeftEvenAfterARelaunch)
 {
-    Play(SeasonedGame());
+    Play(SeenGame());
     OpenList("love");
     TurnWheel(-5);
     const std::string top = TopItem();
@@ -135,7 +124,7 @@ TEST_F(Lists, EachListOpensWhereItWasLeftEvenAfterARelaunch)
 
 TEST_F(Lists, ASavedPositionOutsideTheListOpensItsNearestEnd)
 {
-    SavedState save = SeasonedGame();
+    SavedState save = SeenGame();
     save.lists = {{"ItemsLayer.Love", -7}, {"ItemsLayer.Friend", std::numeric_limits<int>::max()}};
     Play(save);
 
@@ -148,7 +137,7 @@ TEST_F(Lists, ASavedPositionOutsideTheListOpensItsNearestEnd)
 
 TEST_F(Lists, AListOpensAtItsLastNewItemWhoseBadgeGoesWithTheNextTurn)
 {
-    SavedState save = SeasonedGame(GetItem("love3").level);
+    SavedState save = SeenGame(GetItem("love3").level);
     save.player.rubles = 1000;
     save.lists = {{"ItemsLayer.Love", 6}};
     std::erase(save.seenItems, "love1");
@@ -164,7 +153,7 @@ TEST_F(Lists, AListOpensAtItsLastNewItemWhoseBadgeGoesWithTheNextTurn)
 
 TEST_F(Lists, ATurnCostsOneEnergyAndCoolsTheWholeListDown)
 {
-    SavedState save = SeasonedGame(GetItem("love3").level);
+    SavedState save = SeenGame(GetItem("love3").level);
     save.player.rubles = 900;
     Play(save);
 
@@ -184,7 +173,7 @@ TEST_F(Lists, ATurnCostsOneEnergyAndCoolsTheWholeListDown)
 
 TEST_F(Lists, ATapWhileATurnIsStillShowingCostsNothing)
 {
-    Play(SeasonedGame());
+    Play(SeenGame());
     PlayItem("love1");
     OpenList("school"); // a new page, which has no cooldown
     _game->Tap("school1/Button");
@@ -197,7 +186,7 @@ TEST_F(Lists, ATapWhileATurnIsStillShowingCostsNothing)
 
 TEST_F(Lists, AnItemSoundsOnlyOnTheFirstOfItsTurnsInARow)
 {
-    SavedState save = SeasonedGame(GetItem("love3").level);
+    SavedState save = SeenGame(GetItem("love3").level);
     save.player.rubles = 900;
     Play(save);
     OpenList("love");
@@ -214,7 +203,7 @@ TEST_F(Lists, AnItemSoundsOnlyOnTheFirstOfItsTurnsInARow)
 
 TEST_F(Lists, EntriesFollowTheMoneyWhileTheirListIsOpen)
 {
-    SavedState save = SeasonedGame(GetItem("love2").level);
+    SavedState save = SeenGame(GetItem("love2").level);
     save.player.rubles = GetItem("love2").payment.value;
     Play(save);
     OpenList("love");
@@ -230,7 +219,7 @@ TEST_F(Lists, EntriesFollowTheMoneyWhileTheirListIsOpen)
 
 TEST_F(Lists, ADimmedItemTellsWhatItRequiresEachTimeAndCostsNothing)
 {
-    Play(SeasonedGame());
+    Play(SeenGame());
     for (int time = 0; time < 2; ++time) {
         PlayItem("love2");
         ASSERT_TRUE(WaitFor("RequirementsDialog"));
@@ -242,7 +231,7 @@ TEST_F(Lists, ADimmedItemTellsWhatItRequiresEachTimeAndCostsNothing)
 
 TEST_F(Lists, ABusinessIsEarnedBoughtAndKept)
 {
-    SavedState save = SeasonedGame(GetItem("business1").level);
+    SavedState save = SeenGame(GetItem("business1").level);
     save.businesses.push_back(GetItem("friend1").business);
     save.player.rubles = GetItem("business1").payment.value - 1;
     Play(save);
@@ -263,7 +252,7 @@ TEST_F(Lists, ABusinessIsEarnedBoughtAndKept)
 
 TEST_F(Lists, WhatTheHeroOwnsShowsEvenAboveHisLevel)
 {
-    SavedState save = SeasonedGame();
+    SavedState save = SeenGame();
     save.businesses.push_back(GetItem("gadget3").business);
     Play(save);
     OpenList("gadget");
@@ -277,9 +266,9 @@ TEST_F(Lists, WithoutEnergyThereIsNoTurnUntilTimeGivesSomeBack)
 {
     constexpr double kRestoreSeconds = 30;
     const auto getProgress = [this] {
-        return dynamic_cast<Engine::LoadingBar&>(*_game->Get("EnergyDialog/Bar").node).GetPercent();
+        return NodeOf<Engine::LoadingBar>("EnergyDialog/Bar").GetPercent();
     };
-    SavedState save = SeasonedGame();
+    SavedState save = SeenGame();
     save.energy = 1;
     Play(save);
 

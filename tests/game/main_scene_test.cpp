@@ -56,20 +56,6 @@ protected:
     {
         return Buttons(place, [](Engine::Node& button) { return button.GetChildByName("News")->IsVisible(); });
     }
-
-    // A game in which nothing is new.
-    Testing::SavedState SeenGame() const
-    {
-        auto save = QuietGame();
-        constexpr int kLongestList = 15;
-        for (const auto* list :
-             {"work", "crime", "business", "love", "respect", "school", "story", "friend", "gadget"}) {
-            for (int number = 1; number <= kLongestList; ++number) {
-                save.seenItems.push_back(list + std::to_string(number));
-            }
-        }
-        return save;
-    }
 };
 
 TEST_F(MainScene, EveryTabAndProfileButtonOpensItsListAndTheHomeTabLeadsBack)

@@ -73,12 +73,6 @@ protected:
         return names;
     }
 
-    template <class T>
-    T& Get(std::string_view names) const
-    {
-        return dynamic_cast<T&>(*_game->Get(names).node);
-    }
-
     // The room between the bottom of one node and the top of another.
     float Gap(std::string_view upper, std::string_view lower) const
     {
@@ -126,6 +120,26 @@ TEST_F(Requirements, TheFrameGrowsAroundALevelFiveIconsAndThreeAmounts)
     EXPECT_NEAR(Gap("RequirementsDialog/Level", "RequirementsDialog/Businesses"), 10, 1);
     EXPECT_NEAR(Gap("RequirementsDialog/Businesses", "RequirementsDialog/Money"), 10, 1);
     EXPECT_GT(Gap("RequirementsDialog/Money", "RequirementsDialog/Button"), 0);
+}
+
+TEST_F(Requirements, ADoubleTapLeavesTheDialogOpenAndALaterTapBesideItClosesIt)
+{
+    Play(SeenGame());
+    OpenList("love");
+    const Engine::Vec2 beside{20, _game->Get("love2").GetCenter().y};
+    TapWhenReady("love2/Button");
+    _game->Wait(0.15);
+    _game->Tap(beside);
+    _game->Wait(1);
+    ASSERT_TRUE(_game->Find("RequirementsDialog"));
+
+    const float listTop = _game->Get("love1").GetCenter().y;
+    _game->Wheel(beside, -3);
+    _game->Wait(1);
+    EXPECT_EQ(_game->Get("love1").GetCenter().y, listTop);
+
+    _game->Tap(beside);
+    EXPECT_TRUE(WaitUntilGone("RequirementsDialog"));
 }
 
 using BusinessLoss = PanelTest;
@@ -219,7 +233,42 @@ TEST_F(BusinessLoss, ALostFriendLeavesWithoutADialog)
     EXPECT_THAT(ReadSave().lostBusinesses, IsEmpty());
 }
 
+TEST_F(BusinessLoss, UnpaidGadgetsLeaveTheRoomAndTheSaveWithTheSameTurn)
+{
+    SavedState save = SeenGame();
+    save.turn = 100;
+    save.businesses.push_back({"gadget", 1, 0});
+    Play(save);
+    if (_game->Find("Alert1DayDialog")) {
+        Dismiss("Alert1DayDialog");
+    }
+    ASSERT_TRUE(_game->Find("Boombox"));
+
+    OpenList("work");
+    Work();
+    EXPECT_THAT(OwnedInSave(), ElementsAre("story"));
+    EXPECT_TRUE(_game->Find("Profile"));
+    EXPECT_FALSE(_game->Find("Boombox") || _game->Find("LossDialog"));
+}
+
 using LevelUp = PanelTest;
+
+TEST_F(LevelUp, APressThatBeganBeforeTheDialogDoesNotClickThroughIt)
+{
+    SavedState save = QuietGame();
+    save.experience = 49;
+    Play(save);
+    PlayItem("work1");
+    _game->Wait(0.5);
+
+    const Engine::Rect button = NodeOf("ExchangeButton/Button").GetWorldBounds();
+    _game->GetDirector().BeginTouch(button.Center());
+    ASSERT_TRUE(WaitFor("LevelUpDialog"));
+    _game->GetDirector().EndTouch(button.Center());
+    _game->Wait(1);
+    EXPECT_TRUE(_game->Find("LevelUpDialog"));
+    EXPECT_FALSE(_game->Find("ExchangeDialog"));
+}
 
 TEST_F(LevelUp, TwoLevelsInOneTurnOpenOneDialogWithWhatTheLastOneOpens)
 {
@@ -238,7 +287,7 @@ TEST_F(LevelUp, TwoLevelsInOneTurnOpenOneDialogWithWhatTheLastOneOpens)
     EXPECT_EQ(ReadSave().player.level, 3);
 
     ASSERT_TRUE(WaitFor("LevelUpDialog/Animation"));
-    EXPECT_EQ(Get<Engine::SkeletonAnimation>("LevelUpDialog/Animation").GetAnimation(0), "animation");
+    EXPECT_EQ(NodeOf<Engine::SkeletonAnimation>("LevelUpDialog/Animation").GetAnimation(0), "animation");
     EXPECT_EQ(All("LevelUpDialog/Frame").back().rect.size.width, 0);
     _game->Wait(1.5);
     EXPECT_NEAR(All("LevelUpDialog/Frame").back().rect.size.width, 100, 1);
@@ -285,7 +334,7 @@ protected:
     }
 
     std::string Balances() const { return TextOf("ValueLabel1") + " " + TextOf("ValueLabel2"); }
-    int Percent() const { return Get<Engine::Slider>("Slider").GetPercent(); }
+    int Percent() const { return NodeOf<Engine::Slider>("Slider").GetPercent(); }
 
     void DragSliderToItsEnd()
     {
@@ -321,6 +370,25 @@ TEST_F(Exchange, StepsAndTheSliderChooseWholeDollarsAndTheButtonBuysThem)
     EXPECT_EQ(ReadSave().turn, 0);
 }
 
+TEST_F(Exchange, OneMadeWhileTheLastIsStillShowingIsSavedAndShownToo)
+{
+    OpenWith(0, 10);
+    TapWhenReady("Directions/SectionButton1");
+    for (int time = 0; time < 3; ++time) {
+        TapWhenReady("ButtonRight");
+        TapWhenReady("PanelDR/Button");
+    }
+    _game->Wait(kPipelineSeconds);
+    EXPECT_EQ(TextOf("CurrencyLabel2/Label"), "180");
+    EXPECT_EQ(TextOf("CurrencyLabel3/Label"), "7");
+    EXPECT_EQ(ReadSave().player.rubles, 180);
+    EXPECT_EQ(ReadSave().player.dollars, 7);
+
+    TapWhenReady("ExchangeDialog/CloseButton");
+    Work();
+    EXPECT_EQ(ReadSave().turn, 1);
+}
+
 TEST_F(Exchange, AStepIsAHundredthOfTheMostThatCanBeExchanged)
 {
     OpenWith(0, 250);
@@ -342,7 +410,7 @@ TEST_F(Exchange, SpendingEverythingDisablesThePageAndTheLastPageIsRemembered)
     for (const auto* control : {"Slider", "ButtonLeft", "ButtonRight", "PanelRD/Button"}) {
         EXPECT_FALSE(_game->Get(control).takesTouch) << control;
     }
-    EXPECT_TRUE(Get<Engine::Node>("ButtonLeft/Icon").IsGrey());
+    EXPECT_TRUE(NodeOf<Engine::Node>("ButtonLeft/Icon").IsGrey());
 
     TapWhenReady("Directions/SectionButton1");
     EXPECT_EQ(TextOf("RateLabel"), "1/60");
@@ -461,7 +529,7 @@ TEST_F(Safe, ShowsHowMuchOfItTheDollarsFill)
         Play(save);
         EXPECT_EQ(TextOf("SafeButton/Label"), expected.room);
         TapWhenReady("SafeButton/Button");
-        EXPECT_FLOAT_EQ(Get<Engine::LoadingBar>("OccupancyBar").GetPercent(), expected.bar);
+        EXPECT_FLOAT_EQ(NodeOf<Engine::LoadingBar>("OccupancyBar").GetPercent(), expected.bar);
         EXPECT_EQ(TextOf("OccupancyLabel"), expected.percent);
         EXPECT_EQ(TextOf("SafeDialog/ValueLabel"), expected.value);
         EXPECT_EQ(TextOf("CapacityLabel"), expected.room);

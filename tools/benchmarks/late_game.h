@@ -19,15 +19,10 @@ public:
         WriteSave(save);
     }
 
+    using GameTest::NodeOf;
     using GameTest::Launch, GameTest::OpenList, GameTest::Play, GameTest::SetRows, GameTest::TapClick;
 
     Drive::Driver& GetDriver() { return *_game; }
-
-    template <class T>
-    T& GetNode(std::string_view names) const
-    {
-        return dynamic_cast<T&>(*_game->Get(names).node);
-    }
 
     // All of a frame but the filling of pixels.
     const Engine::DrawList& RunFrame()

@@ -21,7 +21,7 @@ void OpenListPage(benchmark::State& state, int first, int second)
 {
     LateGame game(kTallestScreen);
     game.Play();
-    auto& layer = dynamic_cast<SectionsLayer&>(*game.GetNode<Engine::Node>("BottomBar").GetParent());
+    auto& layer = dynamic_cast<SectionsLayer&>(*game.NodeOf<Engine::Node>("BottomBar").GetParent());
     for (auto _ : state) {
         layer.SetSection(first, false);
         game.RunFrame();
@@ -37,13 +37,13 @@ void OpenRequirementsDialog(benchmark::State& state)
     LateGame game(kTallestScreen);
     game.Play();
     game.OpenList("story");
-    auto& entry = game.GetNode<ItemNode>("story5/Unavailable");
+    auto& entry = game.NodeOf<ItemNode>("story5/Unavailable");
     for (auto _ : state) {
         entry.Activate();
         game.RunFrame();
 
         state.PauseTiming();
-        game.GetNode<Kovo::Dialog>("RequirementsDialog").Remove();
+        game.NodeOf<Kovo::Dialog>("RequirementsDialog").Remove();
         state.ResumeTiming();
     }
 }
