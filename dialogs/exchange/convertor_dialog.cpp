@@ -76,8 +76,7 @@ public:
         if (!convertor) {
             return nullptr;
         }
-        return _pageFactory->Create(std::make_shared<DispatcherCurrencyConvertorDecorator>(convertor, _reporter),
-                                    size);
+        return _pageFactory->Create(std::make_shared<DispatcherCurrencyConvertorDecorator>(convertor, _reporter), size);
     }
 
     bool HasExitTransition(int, int) override { return false; }

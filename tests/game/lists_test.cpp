@@ -265,9 +265,7 @@ TEST_F(Lists, WhatTheHeroOwnsShowsEvenAboveHisLevel)
 TEST_F(Lists, WithoutEnergyThereIsNoTurnUntilTimeGivesSomeBack)
 {
     constexpr double kRestoreSeconds = 30;
-    const auto getProgress = [this] {
-        return NodeOf<Engine::LoadingBar>("EnergyDialog/Bar").GetPercent();
-    };
+    const auto getProgress = [this] { return NodeOf<Engine::LoadingBar>("EnergyDialog/Bar").GetPercent(); };
     SavedState save = SeenGame();
     save.energy = 1;
     Play(save);

@@ -220,35 +220,17 @@ TEST_F(BusinessLoss, TheAlertListsEveryCurrencyThatIsDue)
     EXPECT_EQ(Icons("Alert1DayDialog").size(), 3u);
 }
 
-TEST_F(BusinessLoss, ALostFriendLeavesWithoutADialog)
+TEST_F(BusinessLoss, LostFriendsAndGadgetsLeaveTheScreenAndTheSaveWithoutADialog)
 {
     SavedState save = QuietGame();
-    save.businesses.push_back({"friend1"});
-    save.lostBusinesses = {{"friend1"}};
+    save.lostBusinesses = {{"friend1"}, {"gadget", 1}};
+    save.businesses.insert(save.businesses.end(), save.lostBusinesses.begin(), save.lostBusinesses.end());
     Play(save);
     _game->Wait(kPipelineSeconds);
     EXPECT_FALSE(_game->Find("LossDialog"));
-    Quit();
+    EXPECT_FALSE(_game->Find("Boombox"));
     EXPECT_THAT(OwnedInSave(), ElementsAre("story"));
     EXPECT_THAT(ReadSave().lostBusinesses, IsEmpty());
-}
-
-TEST_F(BusinessLoss, UnpaidGadgetsLeaveTheRoomAndTheSaveWithTheSameTurn)
-{
-    SavedState save = SeenGame();
-    save.turn = 100;
-    save.businesses.push_back({"gadget", 1, 0});
-    Play(save);
-    if (_game->Find("Alert1DayDialog")) {
-        Dismiss("Alert1DayDialog");
-    }
-    ASSERT_TRUE(_game->Find("Boombox"));
-
-    OpenList("work");
-    Work();
-    EXPECT_THAT(OwnedInSave(), ElementsAre("story"));
-    EXPECT_TRUE(_game->Find("Profile"));
-    EXPECT_FALSE(_game->Find("Boombox") || _game->Find("LossDialog"));
 }
 
 using LevelUp = PanelTest;

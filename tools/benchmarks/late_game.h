@@ -19,8 +19,8 @@ public:
         WriteSave(save);
     }
 
-    using GameTest::NodeOf;
     using GameTest::Launch, GameTest::OpenList, GameTest::Play, GameTest::SetRows, GameTest::TapClick;
+    using GameTest::NodeOf;
 
     Drive::Driver& GetDriver() { return *_game; }
 
