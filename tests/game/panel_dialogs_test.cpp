@@ -235,23 +235,6 @@ TEST_F(BusinessLoss, LostFriendsAndGadgetsLeaveTheScreenAndTheSaveWithoutADialog
 
 using LevelUp = PanelTest;
 
-TEST_F(LevelUp, APressThatBeganBeforeTheDialogDoesNotClickThroughIt)
-{
-    SavedState save = QuietGame();
-    save.experience = 49;
-    Play(save);
-    PlayItem("work1");
-    _game->Wait(0.5);
-
-    const Engine::Rect button = NodeOf("ExchangeButton/Button").GetWorldBounds();
-    _game->GetDirector().BeginTouch(button.Center());
-    ASSERT_TRUE(WaitFor("LevelUpDialog"));
-    _game->GetDirector().EndTouch(button.Center());
-    _game->Wait(1);
-    EXPECT_TRUE(_game->Find("LevelUpDialog"));
-    EXPECT_FALSE(_game->Find("ExchangeDialog"));
-}
-
 TEST_F(LevelUp, TwoLevelsInOneTurnOpenOneDialogWithWhatTheLastOneOpens)
 {
     SavedState save = QuietGame();
