@@ -52,6 +52,19 @@ TEST_F(Baking, PicturesComeAtBothScalesAndDimmed)
     EXPECT_EQ(Picture("SD/heart_dim.png").width, 96);
 }
 
+TEST_F(Baking, AnIconIsCutFromTheNamedPiecesOfADrawing)
+{
+    Write("art/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <g id="hat" display="none"><rect x="20" y="10" width="5" height="10" fill="red"/></g>
+        <g id="coat"><rect width="40" height="40" fill="blue"/></g></svg>)");
+    Write("art/cutouts/list.txt", "hat.png ../a.svg 20 10 10 hat\nshoe.png ../a.svg 0 0 10 shoe\n");
+    EXPECT_THAT(Bake(), ElementsAre(HasSubstr("list.txt:2: ")));
+
+    EXPECT_EQ(Picture("SD/hat.png").At(40, 90), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(Picture("SD/hat.png").At(56, 90)[3], 0);
+    EXPECT_EQ(Picture("HD/hat_dim.png").width, 192);
+}
+
 TEST_F(Baking, TheOutputFollowsChangedAndRemovedSourcesAndLeavesTheRestAlone)
 {
     Write("art/a.svg", Square("red"));

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <map>
+#include <re2/re2.h>
 #include <set>
 
 namespace Zel {
@@ -297,10 +299,26 @@ TEST_F(Texts, FitTheirPlaces)
     }
 }
 
+// The Russian words of all scenes and drawings, a word a line.
+std::string ReadWordsOfScenesAndDrawings()
+{
+    const RE2 word(R"((\p{Cyrillic}+(?:-\p{Cyrillic}+)*))");
+    std::string words;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::GetResourceSources())) {
+        if (file.path().extension() != ".xml" && file.path().extension() != ".svg")
+            continue;
+        const std::string content = Files::ReadFile(file.path()).value();
+        re2::StringPiece rest = content;
+        for (std::string found; RE2::FindAndConsume(&rest, word, &found);)
+            words += found + '\n';
+    }
+    return words;
+}
+
 TEST_F(Texts, AreSpelledRight)
 {
     const std::string canary = "ашипка"; // shows that the checker did run
-    std::string all = canary + '\n';
+    std::string all = canary + '\n' + ReadWordsOfScenesAndDrawings();
     for (const auto& [text, longest] : texts)
         all += text + '\n';
     const Testing::TemporaryDirectory directory;

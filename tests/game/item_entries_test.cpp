@@ -167,11 +167,11 @@ TEST_F(ItemEntries, ABusinessShowsItsPriceUntilItIsOwnedAndItsUpkeepAfter)
 
     EXPECT_EQ(Read(MakeEntry(shop, ItemState::Locked)), "Откроется на новом уровне");
     EXPECT_EQ(Read(MakeEntry(shop, ItemState::Unavailable)),
-              info.title + "[bonus_pont_n.png]+6  раз в 4 дн.[bonus_rubels_n.png]280");
+              info.title + "[bonus_pont_n.png]+6  каждый 4-й ход[bonus_rubels_n.png]280");
     EXPECT_EQ(Read(MakeEntry(shop, ItemState::Available)),
-              info.title + "[bonus_pont_a.png]+6  раз в 4 дн.[bonus_rubels_a.png]280");
+              info.title + "[bonus_pont_a.png]+6  каждый 4-й ход[bonus_rubels_a.png]280");
     EXPECT_EQ(Read(MakeEntry(shop, ItemState::Activated)),
-              info.title + "[bonus_pont_a.png]+6  раз в 4 дн.[bonus_dollar_a.png]−24раз в 15 дн.");
+              info.title + "[bonus_pont_a.png]+6  каждый 4-й ход[bonus_dollar_a.png]−24каждый 15-й ход");
     EXPECT_EQ(GetChildByNameRecursive<Engine::Sprite>(MakeEntry(shop, ItemState::Unavailable), "Icon")->GetFrame(),
               info.unavailableIcon);
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kDimContrast = 0.62f;
 constexpr float kDimLift = 62;
+constexpr glm::vec3 kInk{0x26, 0x22, 0x2E};
 
 // The Catmull-Rom cubic: sharp, with little ringing.
 float Weigh(float distance)
@@ -49,6 +50,24 @@ std::vector<glm::vec4> StretchAndTranspose(const std::vector<glm::vec4>& from, i
 std::uint8_t ToByte(float value)
 {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f));
+}
+
+Pixel GetOrClear(const Image& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width && y < image.height ? image.At(x, y) : Pixel{};
+}
+
+// The greatest alpha within a soft-edged disc.
+float GetAlphaAround(const Image& image, int x, int y, int radius)
+{
+    float alpha = 0;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const float reach = std::min(static_cast<float>(radius + 1 - std::hypot(dx, dy)), 1.f);
+            alpha = std::max(alpha, reach * GetOrClear(image, x + dx, y + dy)[3]);
+        }
+    }
+    return alpha;
 }
 
 } // namespace
@@ -94,6 +113,20 @@ Image Resize(const Image& image, int width, int height)
         return Pixel{ToByte(color.r / color.a), ToByte(color.g / color.a), ToByte(color.b / color.a), ToByte(color.a)};
     });
     return resized;
+}
+
+Image Outline(const Image& image, int thickness)
+{
+    Image outlined(image.width + 2 * thickness, image.height + 2 * thickness);
+    for (int y = -thickness; y < image.height + thickness; ++y) {
+        for (int x = -thickness; x < image.width + thickness; ++x) {
+            const auto [red, green, blue, alpha] = GetOrClear(image, x, y);
+            const glm::vec3 color = glm::mix(kInk, glm::vec3(red, green, blue), alpha / 255.f);
+            outlined.At(x + thickness, y + thickness) = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                                         ToByte(GetAlphaAround(image, x, y, thickness))};
+        }
+    }
+    return outlined;
 }
 
 Image Dim(Image image)

@@ -26,6 +26,8 @@ Image DecodePng(const std::string& png);
 std::string EncodePng(const Image& image);
 
 Image Resize(const Image& image, int width, int height);
+// The picture in an ink contour, which makes it larger by that many whole pixels on every side.
+Image Outline(const Image& image, int thickness);
 // The look of something out of reach: grey, with little contrast.
 Image Dim(Image image);
 
