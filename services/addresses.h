@@ -12,6 +12,7 @@ public:
 
     // Scheme and host; empty when there is no promo server.
     static std::string GetPromoServer();
+    // This host and the policy's may have a scheme; without one it is "https".
     static std::string GetStoreHost();
     static std::string GetPackageId();
     static std::string GetSupportAddress();

@@ -5,10 +5,19 @@
 
 namespace Zel::UI::Links {
 
+namespace {
+
+void OpenPage(const std::string& host, const std::string& path)
+{
+    const bool hasScheme = host.find("://") != std::string::npos;
+    Engine::Browser::Get().OpenUrl((hasScheme ? "" : "https://") + host + path);
+}
+
+} // namespace
+
 void OpenStorePage()
 {
-    Engine::Browser::Get().OpenUrl("https://" + Addresses::GetStoreHost() +
-                                   "/store/apps/details?id=" + Addresses::GetPackageId());
+    OpenPage(Addresses::GetStoreHost(), "/store/apps/details?id=" + Addresses::GetPackageId());
 }
 
 void OpenSupportMail()
@@ -18,7 +27,7 @@ void OpenSupportMail()
 
 void OpenPrivacyPolicy()
 {
-    Engine::Browser::Get().OpenUrl("https://" + Addresses::GetPolicyHost() + "/privacy_policy");
+    OpenPage(Addresses::GetPolicyHost(), "/privacy_policy");
 }
 
 } // namespace Zel::UI::Links

@@ -7,9 +7,8 @@ namespace Zel {
 
 namespace {
 
-// In turns before the game is lost.
-constexpr int kFirstWarning = 3;
-constexpr int kLastWarning = 1;
+constexpr int kFirstWarning = Logic::FailDetector::kFirstWarning;
+constexpr int kLastWarning = Logic::FailDetector::kLastWarning;
 
 } // namespace
 

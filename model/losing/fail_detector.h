@@ -36,6 +36,9 @@ private:
 class FailDetector final : public IGameComponent {
 public:
     static constexpr int kTurnsToLose = 7;
+    // The days left at which the player is warned.
+    static constexpr int kFirstWarning = 3;
+    static constexpr int kLastWarning = 1;
     static constexpr int kNoDanger = std::numeric_limits<int>::max();
 
     explicit FailDetector(std::shared_ptr<ZeroParameterDetector> detector) : _detector(std::move(detector)) {}

@@ -2,11 +2,12 @@
 
 #include "model/dispatcher.h"
 #include "services/ads/ad_bridge.h"
-#include "services/ads/handler_registration.h"
+#include "support/handler_registration.h"
 
 namespace Zel::UI {
 
-// The bridge's one listener: passes the network's reports on to any number of others.
+// The bridge's one listener: passes the network's reports on to any number of others. Failures to present and the
+// reports of plain videos go no further.
 class AppodealDispatcher final : public AdListener, public Logic::Dispatcher<AdListener> {
 public:
     explicit AppodealDispatcher(std::shared_ptr<AdBridge> bridge);

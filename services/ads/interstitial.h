@@ -57,7 +57,7 @@ private:
     State _state = State::Idle;
 };
 
-// Plays out an ad that was accepted but has not come in time, so that nobody waits for it.
+// Reports an ad that was accepted but has not come in time as shown and gone, so that nobody waits for it.
 class InterstitialTimeoutDecorator final : public IInterstitial,
                                            private IInterstitialHandler,
                                            private Logic::Dispatcher<IInterstitialHandler> {

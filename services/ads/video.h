@@ -58,7 +58,7 @@ private:
     bool _isShowing = false;
 };
 
-// Keeps the loading overlay up from the request of a video to its end.
+// Keeps the loading overlay up from the request of a video to its end. No composition uses it at present.
 class VideoLoadDecorator final : public IVideo, private IVideoHandler {
 public:
     VideoLoadDecorator(std::shared_ptr<LoadLayerManager> loadLayer, std::shared_ptr<IVideo> inner);

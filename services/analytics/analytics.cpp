@@ -1,13 +1,8 @@
 #include "services/analytics/analytics.h"
 
+#include "model/losing/fail_detector.h"
+
 namespace Zel::UI {
-
-namespace {
-
-constexpr int kDaysAtFirstWarning = 3;
-constexpr int kDaysAtLastWarning = 1;
-
-} // namespace
 
 void GoogleAnalytics::TutorialSequenceFinished(const std::string& name)
 {
@@ -30,9 +25,9 @@ void GoogleAnalytics::LevelUp(int level)
 
 void GoogleAnalytics::Warning(int daysLeft)
 {
-    if (daysLeft == kDaysAtFirstWarning) {
+    if (daysLeft == Logic::FailDetector::kFirstWarning) {
         Log("warning1");
-    } else if (daysLeft == kDaysAtLastWarning) {
+    } else if (daysLeft == Logic::FailDetector::kLastWarning) {
         Log("warning2");
     }
 }

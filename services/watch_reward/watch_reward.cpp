@@ -44,11 +44,10 @@ WatchRewardObserver::WatchRewardObserver(std::shared_ptr<Kovo::DialogManager> di
                                          std::shared_ptr<IWatchRewardDialogFactory> dialogs,
                                          std::shared_ptr<GameController> controller)
     : _dialogManager(std::move(dialogManager)),
-      _manager(std::move(manager)),
+      _manager(std::move(manager), this),
       _dialogs(std::move(dialogs)),
       _controller(std::move(controller))
 {
-    _manager->AddHandler(this);
 }
 
 void WatchRewardObserver::OnReward()

@@ -3,6 +3,7 @@
 #include "flow/controller/game_controller.h"
 #include "model/parameters/parameter_component.h"
 #include "support/container.h"
+#include "support/handler_registration.h"
 
 namespace Zel::UI {
 
@@ -10,7 +11,7 @@ namespace Zel::UI {
 class IWatchRewardHandler {
 public:
     virtual ~IWatchRewardHandler() = default;
-    virtual void OnReward() {}
+    virtual void OnReward() = 0;
 };
 
 // A source of gifts from outside the game.
@@ -32,7 +33,7 @@ public:
     void RemoveHandler(IWatchRewardHandler*) override {}
 };
 
-// Credits a gift to the hero as it is taken.
+// Credits a gift to the hero as it is taken. To be composed around a real source, once there is one.
 class WatchRewardManagerDecorator final : public IWatchRewardManager {
 public:
     WatchRewardManagerDecorator(std::shared_ptr<Logic::IParameterComponent> parameters,
@@ -81,22 +82,20 @@ private:
     std::shared_ptr<IWatchRewardManager> _manager;
 };
 
-// Presents a gift as it arrives, if the game is idle; otherwise the gift waits for the stage.
+// Presents a gift as it arrives, if the game is idle; otherwise the gift waits for the stage. Not composed while
+// there is no real source.
 class WatchRewardObserver final : public IWatchRewardHandler, public Kovo::IDialogHandler {
 public:
     WatchRewardObserver(std::shared_ptr<Kovo::DialogManager> dialogManager,
                         std::shared_ptr<IWatchRewardManager> manager,
                         std::shared_ptr<IWatchRewardDialogFactory> dialogs, std::shared_ptr<GameController> controller);
-    WatchRewardObserver(const WatchRewardObserver&) = delete;
-    WatchRewardObserver& operator=(const WatchRewardObserver&) = delete;
-    ~WatchRewardObserver() override { _manager->RemoveHandler(this); }
 
     void OnReward() override;
     void OnDone(Kovo::Dialog*) override { _controller->StateChanged(); }
 
 private:
     std::shared_ptr<Kovo::DialogManager> _dialogManager;
-    std::shared_ptr<IWatchRewardManager> _manager;
+    HandlerRegistration<IWatchRewardManager, IWatchRewardHandler> _manager;
     std::shared_ptr<IWatchRewardDialogFactory> _dialogs;
     std::shared_ptr<GameController> _controller;
     Logic::Subscription _dialogSubscription;

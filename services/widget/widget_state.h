@@ -7,7 +7,8 @@
 
 namespace Zel::UI {
 
-// The game's two real-time clocks, for something outside the game to show. Times are wall-clock seconds.
+// The game's two real-time clocks, for something outside the game to show; nothing does at present. Times are
+// wall-clock seconds.
 struct WidgetGameState {
     int energy = 0;
     int maxEnergy = 0;

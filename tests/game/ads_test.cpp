@@ -34,12 +34,17 @@ protected:
         return save;
     }
 
-    void LoseAndRestart()
+    SavedState LostGame() const
     {
         SavedState lost = QuietGame();
         lost.player.love.value = 0;
         lost.zeroRuns.front().second = 7;
-        Play(lost);
+        return lost;
+    }
+
+    void LoseAndRestart()
+    {
+        Play(LostGame());
         TapClick("Restart");
         _game->Wait(1);
     }
@@ -51,13 +56,6 @@ protected:
         _game->Wait(1.1);
     }
 
-    SavedState SaveNow()
-    {
-        _game->Away(0);
-        return ReadSave();
-    }
-
-    bool Shows(std::string_view names) const { return _game->Find(names).has_value(); }
     float GetSceneTop() const { return _game->Get("Scene").rect.origin.y; }
 };
 
@@ -299,6 +297,19 @@ TEST_F(ScriptedAds, AVideoThatOutlastsItsDialogStillPays)
     TapWhenReady("CancelButton");
     PlayVideoToItsEnd();
     EXPECT_GT(SaveNow().player.pont, 0);
+}
+
+TEST_F(ScriptedAds, AVideoThatOutlastsItsGameLeavesTheNextGameAlone)
+{
+    Play(LostGame());
+    TapWhenReady(kVideoButton);
+    TapClick("Restart");
+    _game->Wait(1);
+    TapWhenReady("Settings/Button");
+    PlayVideoToItsEnd();
+    _game->Wait(1);
+    EXPECT_TRUE(Shows("SettingsDialog")) << "a reward would have closed it";
+    EXPECT_TRUE(_audio.isMusicPlaying);
 }
 
 } // namespace

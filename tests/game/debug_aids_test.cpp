@@ -1,9 +1,9 @@
 #include "app/debug/test_contexts.h"
-#include "tests/common/resource_folders.h"
+#include "app/debug/tutorial_test_composer.h"
+#include "engine/nodes/color_layer.h"
+#include "engine/widgets/widget.h"
+#include "support/non_lazy.h"
 #include "tests/game/game_test.h"
-#include "tests/stage/scene_fixture.h"
-
-#include <filesystem>
 
 namespace Zel::Testing {
 namespace {
@@ -48,18 +48,8 @@ TEST_F(DebugAids, TheSafeWorksWithoutAGame)
 
 TEST_F(DebugAids, TheRestartButtonStartsANewGameAndKeepsWhatOutlivesOne)
 {
-    // In a copy of the resources, it takes the place of the safe's button.
-    namespace fs = std::filesystem;
-    const TemporaryDirectory resources;
-    fs::copy(GetBakedResources(), resources.GetPath(), fs::copy_options::recursive);
-    {
-        SceneFixture scenes;
-        scenes.Add("SafeDialog/Button.xml", R"(<TestRestartButton size="144 128">
-            <Button name="Button" style="red" size="144 128"/></TestRestartButton>)");
-        fs::copy(scenes.GetFolder().GetPath("SafeDialog/Button.csb"), resources.GetPath("Scenes/SafeDialog/Button.csb"),
-                 fs::copy_options::overwrite_existing);
-    }
-    _options.resources = resources.GetPath();
+    ReplaceScene("SafeDialog/Button", R"(<TestRestartButton size="144 128">
+        <Button name="Button" style="red" size="144 128"/></TestRestartButton>)");
 
     SavedState save = QuietGame();
     save.turn = 30;
@@ -76,6 +66,35 @@ TEST_F(DebugAids, TheRestartButtonStartsANewGameAndKeepsWhatOutlivesOne)
     EXPECT_EQ(restarted.player.rubles, 0);
     EXPECT_EQ(restarted.energy, 123);
     EXPECT_EQ(restarted.pets, save.pets);
+}
+
+TEST_F(DebugAids, TheTutorialOverlaysLightTheTabsAndSwallowTheirTaps)
+{
+    constexpr auto kTab = "BottomBar/SectionButton1";
+    const auto colorOf = [this](std::string_view names) {
+        const Engine::Vec2 place = _game->Get(names).GetCenter();
+        return _game->Render().At(static_cast<int>(place.x), static_cast<int>(place.y));
+    };
+    Play(QuietGame());
+    ContainerBuilder builder;
+    Composition::TutorialTestComposer::Compose(builder);
+    const auto container = builder.build(CatchMainSceneContainer());
+    const Engine::Color tab = colorOf(kTab);
+
+    constexpr Engine::Color kShade{1, 2, 3};
+    Engine::Node& scene = *_game->Get("Scene").node;
+    scene.AddChild(Engine::create<Engine::ColorLayer>(kShade, scene.GetSize()));
+    Composition::CreateNonLazyComponents(*container);
+    EXPECT_EQ(colorOf(kTab), tab);
+    EXPECT_EQ(colorOf("Settings/Button"), kShade);
+
+    Engine::Director& director = _game->GetDirector();
+    const Engine::Vec2 place = director.ToWorld(_game->Get(kTab).GetCenter());
+    director.BeginTouch(place);
+    EXPECT_TRUE(dynamic_cast<Engine::Widget&>(*_game->Get(kTab).node).IsHighlighted());
+    director.EndTouch(place);
+    _game->Wait(1);
+    EXPECT_FALSE(Shows("Earnings"));
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "tests/game/game_test.h"
 
 #include "app/launch_entry.h"
+#include "app/node_reader_composer.h"
 #include "data/save/game_loader.h"
 #include "data/storage/binary_layout.h"
 #include "engine/platform/files.h"
+#include "engine/scene_file/reader_registry.h"
 #include "tests/common/resource_folders.h"
+#include "tests/game/container_probe.h"
+#include "tests/stage/scene_fixture.h"
 #include "tools/bot/routes.h"
 
 #include <filesystem>
@@ -206,6 +210,12 @@ SavedState GameTest::ReadSave() const
     return *state;
 }
 
+SavedState GameTest::SaveNow()
+{
+    _game->Away(0);
+    return ReadSave();
+}
+
 void GameTest::ReplaceResource(const std::string& name, const std::string& bytes)
 {
     namespace fs = std::filesystem;
@@ -213,6 +223,15 @@ void GameTest::ReplaceResource(const std::string& name, const std::string& bytes
         fs::copy(GetBakedResources(), _options.resources, fs::copy_options::recursive);
     }
     _changedResources.Write(name, bytes);
+}
+
+void GameTest::ReplaceScene(const std::string& name, std::string_view source)
+{
+    SceneFixture scenes;
+    scenes.Add("classes.txt", "Probe Node");
+    scenes.Add(name + ".xml", source);
+    const std::string baked = scenes.GetFolder().GetPath(name + ".csb");
+    ReplaceResource("Scenes/" + name + ".csb", Engine::Files::ReadFile(baked).value());
 }
 
 void GameTest::SetRows(const std::string& table, const std::string& rows)
@@ -229,6 +248,17 @@ void GameTest::SetRows(const std::string& table, const std::string& rows)
         }
     }
     ReplaceResource(name, text.substr(1));
+}
+
+// The settings are loaded straight from that container. With the probe for their root they are no dialog, and stay
+// shut.
+std::shared_ptr<Container> GameTest::CatchMainSceneContainer()
+{
+    Engine::ReaderRegistry::Clear();
+    Engine::ReaderRegistry::Register("DialogReader", &Engine::GetReader<ContainerProbe>);
+    TapWhenReady("Settings/Button");
+    Composition::NodeReaderComposer::RegisterAllReaders();
+    return ContainerProbe::container.lock();
 }
 
 } // namespace Zel::Testing

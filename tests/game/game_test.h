@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/container.h"
 #include "tests/common/saved_state.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/stage/stage.h"
@@ -46,6 +47,7 @@ protected:
     // Taps the video button in sight and sits through the clip.
     void WatchVideo();
 
+    bool Shows(std::string_view names) const { return _game->Find(names).has_value(); }
     std::string TextOf(std::string_view names) const;
 
     template <class T = Engine::Node>
@@ -56,11 +58,18 @@ protected:
 
     void WriteSave(const SavedState& save) const;
     SavedState ReadSave() const;
+    // Has the running game save itself first.
+    SavedState SaveNow();
 
     // From the next launch on, the game runs on resources in which that file has other content.
     void ReplaceResource(const std::string& name, const std::string& bytes);
+    // The same for a scene, such as "A/B", from its source. That may hold a <Probe/>, for a ContainerProbe to read.
+    void ReplaceScene(const std::string& name, std::string_view source);
     // The same for a table below "Settings/": each row takes the place of the one with its name, or joins the end.
     void SetRows(const std::string& table, const std::string& rows);
+
+    // For composing something on top of an idle main scene.
+    std::shared_ptr<Container> CatchMainSceneContainer();
 
     TemporaryDirectory _data;
     TemporaryDirectory _changedResources;

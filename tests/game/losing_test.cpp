@@ -1,12 +1,10 @@
 #include "data/save/game_saver.h"
 #include "dialogs/fail/alert_dialog.h"
 #include "dialogs/fail/fail_dialog.h"
-#include "engine/platform/files.h"
 #include "engine/scene_file/reader_registry.h"
 #include "model/game/game.h"
-#include "scene/loading/node_reader.h"
+#include "tests/game/container_probe.h"
 #include "tests/game/game_test.h"
-#include "tests/stage/scene_fixture.h"
 
 namespace Zel::Testing {
 namespace {
@@ -132,30 +130,18 @@ TEST_F(Losing, RestartingKeepsOnlyWhatOutlivesAGame)
 // The fail dialog with a "Probe" in it, which hands the test the dialog's container.
 class LosingProbed : public Losing {
 protected:
-    struct ProbeReader final : Engine::NodeReader {
-        Engine::Node* CreateNode(const Engine::NodeOptions&) const override
-        {
-            container = Composition::NodeReaderContainerSource::GetContainer();
-            return Engine::create<Engine::Node>();
-        }
-    };
-
     LosingProbed()
     {
         SetRows("items.csv", "work1;-100%L;;;;1;;");
-        SceneFixture scenes;
-        scenes.Add("classes.txt", "Probe Node");
-        scenes.Add("Probed.xml", R"(<FailDialog size="100% 100%"><include file="_dialog.xml"/><Probe/>
+        ReplaceScene("FailDialog/Dialog", R"(<FailDialog size="100% 100%"><include file="_dialog.xml"/><Probe/>
             <Button name="Panel" style="red" center="50% 50%" click="Restart"/></FailDialog>)");
-        ReplaceResource("Scenes/FailDialog/Dialog.csb",
-                        *Engine::Files::ReadFile(scenes.GetFolder().GetPath("Probed.csb")));
     }
 
     void PlayProbed(SavedState save)
     {
         save.energy = 300;
         Play(save);
-        Engine::ReaderRegistry::Register("ProbeReader", &Engine::GetReader<ProbeReader>);
+        Engine::ReaderRegistry::Register("ProbeReader", &Engine::GetReader<ContainerProbe>);
         Lose();
     }
 
@@ -178,10 +164,8 @@ protected:
     template <class T>
     static std::shared_ptr<T> Resolve()
     {
-        return container.lock()->resolve<T>();
+        return ContainerProbe::container.lock()->resolve<T>();
     }
-
-    static inline std::weak_ptr<Container> container;
 };
 
 TEST_F(LosingProbed, AfterRestartTheLostGameIsNeverSavedAgain)
@@ -222,7 +206,8 @@ TEST_F(LosingProbed, TwentyRestartsLeaveNothingOfTheOldGames)
     std::optional<std::size_t> nodesOfANewGame;
     for (int restart = 0; restart < 20; ++restart) {
         // One from each container. The application's container of the launch lasts as long as the program.
-        std::vector<std::weak_ptr<void>> old = {container, Resolve<UI::IGameSaver>(), Resolve<Logic::Game>()};
+        std::vector<std::weak_ptr<void>> old = {ContainerProbe::container, Resolve<UI::IGameSaver>(),
+                                                Resolve<Logic::Game>()};
         if (restart > 0) {
             old.push_back(Resolve<Kovo::AppNotificationManager>());
         }

@@ -52,7 +52,10 @@ TEST_F(Settings, TheLinksLeadToSupportAndThePolicy)
     TapWhenReady("Settings/Button");
     TapClick("Support");
     TapClick("Policy");
-    EXPECT_THAT(_browser.urls, ElementsAre(kMailLink, "https://policy.test/privacy_policy"));
+    const EnvironmentVariable withScheme("BRINDLEFOX_POLICY_HOST", "http://localhost:8080");
+    TapClick("Policy");
+    EXPECT_THAT(_browser.urls,
+                ElementsAre(kMailLink, "https://policy.test/privacy_policy", "http://localhost:8080/privacy_policy"));
 }
 
 class Rating : public GameWithLinks {

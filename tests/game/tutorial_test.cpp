@@ -32,9 +32,9 @@ MATCHER(IsTheNode, "")
     return NodeInfo{.path = std::get<0>(arg)}.Matches(std::get<1>(arg));
 }
 
-bool Owns(const SavedState& save, std::string_view name)
+bool Owns(const SavedState& save, const std::string& name)
 {
-    return std::ranges::any_of(save.businesses, [&](const Logic::Business& owned) { return owned.name == name; });
+    return Logic::ContainsBusiness(save.businesses, {name});
 }
 
 class Tutorial : public GameTest {
@@ -54,8 +54,6 @@ protected:
         }
         return save;
     }
-
-    bool Shows(std::string_view names) const { return _game->Find(names).has_value(); }
 
     // Just under the arrow's tip.
     Vec2 GetPointedPlace() const
@@ -110,12 +108,6 @@ protected:
             Obey();
             _game->Wait(kPause);
         }
-    }
-
-    SavedState SaveNow()
-    {
-        _game->Away(0);
-        return ReadSave();
     }
 
     void ExpectTheGameGoesOn()

@@ -1,8 +1,5 @@
 #include "services/watch_reward/watch_reward.h"
 
-#include "app/node_reader_composer.h"
-#include "engine/scene_file/reader_registry.h"
-#include "scene/loading/node_reader.h"
 #include "tests/game/game_test.h"
 
 namespace Zel::Testing {
@@ -46,27 +43,6 @@ protected:
 
     std::shared_ptr<Gifts> _gifts = std::make_shared<Gifts>();
     std::shared_ptr<Container> _container;
-
-private:
-    struct SpyReader final : Engine::NodeReader {
-        Engine::Node* CreateNode(const Engine::NodeOptions&) const override
-        {
-            container = Composition::NodeReaderContainerSource::GetContainer();
-            return nullptr;
-        }
-
-        static inline std::weak_ptr<Container> container;
-    };
-
-    // The settings dialog is loaded straight from it.
-    std::shared_ptr<Container> CatchMainSceneContainer()
-    {
-        Engine::ReaderRegistry::Clear();
-        Engine::ReaderRegistry::Register("DialogReader", &Engine::GetReader<SpyReader>);
-        TapWhenReady("Settings/Button");
-        Composition::NodeReaderComposer::RegisterAllReaders();
-        return SpyReader::container.lock();
-    }
 };
 
 TEST_F(WatchReward, AGiftToAnIdleGameIsShownAtOnceAndSaved)
@@ -95,8 +71,7 @@ TEST_F(WatchReward, AGiftDuringATurnWaitsForTheStage)
     EXPECT_TRUE(WaitUntilGone("ResultLayer"));
     EXPECT_TRUE(stage->IsDone());
     EXPECT_FALSE(stage->WillOpen());
-    _game->Away(0);
-    EXPECT_EQ(ReadSave().player.rubles, 50);
+    EXPECT_EQ(SaveNow().player.rubles, 50);
 }
 
 } // namespace

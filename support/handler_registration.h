@@ -2,9 +2,10 @@
 
 #include <memory>
 
-namespace Zel::UI {
+namespace Zel {
 
-// Holds a source of notices and keeps a handler listed with it for as long as this lives.
+// Holds a source of notices and keeps a handler listed with it for as long as this lives. It serves sources
+// that are known only by an interface with AddHandler and RemoveHandler.
 template <class Source, class Handler>
 class HandlerRegistration {
 public:
@@ -24,4 +25,4 @@ private:
     Handler* _handler;
 };
 
-} // namespace Zel::UI
+} // namespace Zel
