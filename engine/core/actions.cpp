@@ -165,11 +165,6 @@ TimedAction* ScaleTo(float duration, float scale)
     return ChangeTo<Vec2>(duration, &Node::GetScale, &Node::SetScale, {scale, scale});
 }
 
-TimedAction* FadeTo(float duration, float opacity)
-{
-    return ChangeTo(duration, &Node::GetOpacity, &Node::SetOpacity, opacity);
-}
-
 TimedAction* Tween(float duration, float from, float to, std::function<void(float)> callback)
 {
     return create<Effect>(duration, [from, to, callback = std::move(callback)](Node&, float progress) {
@@ -188,11 +183,6 @@ TimedAction* Sequence(const std::vector<TimedAction*>& steps)
         }
     }
     return kept.empty() ? nullptr : create<Chain>(duration, std::move(kept));
-}
-
-TimedAction* Eased(Easing easing, TimedAction* action)
-{
-    return create<Reshaped>(action, [easing](float progress) { return Ease(easing, progress); });
 }
 
 TimedAction* EaseOut(TimedAction* action, float rate)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/action.h"
-#include "engine/core/easing.h"
 #include "engine/core/geometry.h"
 
 #include <functional>
@@ -43,15 +42,12 @@ TimedAction* RemoveSelf();
 TimedAction* MoveTo(float duration, Vec2 position);
 TimedAction* MoveBy(float duration, Vec2 distance);
 TimedAction* ScaleTo(float duration, float scale);
-TimedAction* FadeTo(float duration, float opacity);
 
 // Calls back with each value on the way; the last is exactly `to`.
 TimedAction* Tween(float duration, float from, float to, std::function<void(float)> callback);
 
 // One after another. Null steps are left out, and no steps give no action.
 TimedAction* Sequence(const std::vector<TimedAction*>& steps);
-
-TimedAction* Eased(Easing easing, TimedAction* action);
 
 // Quick at first, and the more so the higher the rate.
 TimedAction* EaseOut(TimedAction* action, float rate);

@@ -43,11 +43,6 @@ void Scheduler::UnscheduleAll()
     _timers.RemoveIf([](const auto&) { return true; });
 }
 
-bool Scheduler::IsScheduled(std::string_view key) const
-{
-    return _timers.Find([&](const auto& timer) { return timer->key == key; }) != nullptr;
-}
-
 bool Scheduler::IsEmpty() const
 {
     return _timers.IsEmpty();

@@ -36,7 +36,6 @@ public:
     void Schedule(std::string key, Timing timing, Callback callback);
     void Unschedule(std::string_view key);
     void UnscheduleAll();
-    bool IsScheduled(std::string_view key) const;
     bool IsEmpty() const;
 
     void Update(float seconds);

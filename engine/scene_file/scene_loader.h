@@ -12,7 +12,7 @@ public:
     SceneLoader() = delete;
 
     // The root of a new tree; null when the file is missing or damaged or its root has no reader. The root of a scene
-    // with animations, an embedded one too, runs a Timeline: paused at frame 0, or looping its `autoplay` animation.
+    // with animations, an embedded one too, runs a Timeline: idle, or looping its `autoplay` animation.
     static Node* Load(const std::string& name);
     static void ClearCache();
 };

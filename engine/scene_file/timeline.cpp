@@ -80,17 +80,6 @@ void Timeline::Play(const std::string& name, Repeat repeat)
     }
 }
 
-void Timeline::GoToFrameAndPause(int frame)
-{
-    ++_run;
-    _playing = nullptr;
-    for (const SceneAnimation& animation : _scene->animations) {
-        if (animation.startFrame <= frame && frame <= animation.endFrame) {
-            Pose(animation, static_cast<float>(frame - animation.startFrame));
-        }
-    }
-}
-
 void Timeline::SetFrameEventCallback(std::function<void(const std::string&)> callback)
 {
     _onFrameEvent = std::move(callback);

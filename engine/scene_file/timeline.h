@@ -33,8 +33,6 @@ public:
     // Applies the animation's first keys at once. The one that was playing stops where it is, without its end callback.
     // An unknown name changes nothing.
     void Play(const std::string& name, Repeat repeat = Repeat::Once);
-    // Applies the keys of the animation that the frame is in, if any. Raises no events.
-    void GoToFrameAndPause(int frame);
     bool IsPlaying() const { return _playing != nullptr; }
 
     float GetSpeed() const { return _speed; }
@@ -62,7 +60,7 @@ private:
     Repeat _repeat = Repeat::Once;
     float _frame = 0; // from the start of the animation
     std::size_t _nextEvent = 0;
-    unsigned _run = 0; // changes with every Play and pause
+    unsigned _run = 0; // changes with every Play
     float _speed = 1;
 };
 

@@ -35,7 +35,9 @@ GlyphAtlas& GlyphAtlas::ForScale(float pixelsPerPoint)
 {
     static GlyphAtlas atlas;
     if (atlas._pixelsPerPoint != pixelsPerPoint) {
+        const unsigned edition = atlas._edition + 1;
         atlas = {};
+        atlas._edition = edition;
         atlas._pixelsPerPoint = pixelsPerPoint;
     }
     return atlas;
@@ -61,8 +63,9 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphBitmap& bitmap)
     }
     MakeRoom(width, height);
     const int x = std::exchange(_shelfEnd, _shelfEnd + width);
-    _page->Write(x, _shelfTop, width, height, ToBorderedPixels(bitmap, width, height).data());
-    return {_page, ScaledRect(bitmap.left - kBorder, bitmap.top + kBorder - height, width, height, 1 / _pixelsPerPoint),
+    _pages.back()->Write(x, _shelfTop, width, height, ToBorderedPixels(bitmap, width, height).data());
+    return {_pages.back(),
+            ScaledRect(bitmap.left - kBorder, bitmap.top + kBorder - height, width, height, 1 / _pixelsPerPoint),
             ScaledRect(x, _shelfTop, width, height, 1.f / kPageSize)};
 }
 
@@ -72,8 +75,8 @@ void GlyphAtlas::MakeRoom(int width, int height)
         _shelfTop += std::exchange(_shelfHeight, 0);
         _shelfEnd = 0;
     }
-    if (!_page || _shelfTop + height > kPageSize) {
-        _page = create<Texture>(kPageSize, kPageSize);
+    if (_pages.empty() || _shelfTop + height > kPageSize) {
+        _pages.emplace_back(create<Texture>(kPageSize, kPageSize));
         _shelfEnd = _shelfTop = _shelfHeight = 0;
     }
     _shelfHeight = std::max(_shelfHeight, height);

@@ -4,6 +4,7 @@
 #include "engine/text/font.h"
 
 #include <map>
+#include <vector>
 
 namespace Zel::Engine {
 
@@ -24,23 +25,28 @@ public:
     };
 
     struct Entry {
-        RefPtr<Texture> page; // null when there is nothing to draw
-        Rect place;           // in points, from a pen that stands on a pixel corner
+        Texture* page = nullptr; // null when there is nothing to draw
+        Rect place;              // in points, from a pen that stands on a pixel corner
         Rect uv;
     };
 
     // The atlas starts afresh when the window's scale has changed.
     static GlyphAtlas& ForScale(float pixelsPerPoint);
 
+    // Counts the fresh starts, from 1. An entry holds only within its edition: it does not keep its page, or every text
+    // that was hidden between two resizings of the window would keep megabytes.
+    unsigned GetEdition() const { return _edition; }
+    float GetPixelsPerPoint() const { return _pixelsPerPoint; }
     const Entry& Find(const Key& key);
 
 private:
     Entry Pack(const GlyphBitmap& bitmap);
     void MakeRoom(int width, int height);
 
+    unsigned _edition = 0;
     float _pixelsPerPoint = 0;
     std::map<Key, Entry> _entries;
-    RefPtr<Texture> _page;
+    std::vector<RefPtr<Texture>> _pages;
     int _shelfEnd = 0;
     int _shelfTop = 0;
     int _shelfHeight = 0;

@@ -71,7 +71,7 @@ void Label::SetFontSize(float points)
 void Label::SetOutline(Outline outline)
 {
     _outline = {outline.color, std::min(outline.width, kMaxOutlineWidth)};
-    _glyphScale = 0;
+    _atlasEdition = 0;
 }
 
 void Label::SetOverflow(Overflow overflow)
@@ -83,13 +83,13 @@ void Label::SetOverflow(Overflow overflow)
 void Label::SetAlignment(HorizontalAlignment alignment)
 {
     _horizontal = alignment;
-    _glyphScale = 0;
+    _atlasEdition = 0;
 }
 
 void Label::SetAlignment(VerticalAlignment alignment)
 {
     _vertical = alignment;
-    _glyphScale = 0;
+    _atlasEdition = 0;
 }
 
 float Label::GetRelativeLineHeight() const
@@ -133,7 +133,7 @@ void Label::HideLetter(std::size_t index)
     index = ToCharacterIndex(index);
     if (index < _isHidden.size()) {
         _isHidden[index] = true;
-        _glyphScale = 0;
+        _atlasEdition = 0;
     }
 }
 
@@ -146,7 +146,7 @@ void Label::OnSizeChanged()
 
 void Label::Typeset()
 {
-    _glyphScale = 0;
+    _atlasEdition = 0;
     TypesetAt(_fontSize);
     const auto overflows = [this] { return _paragraph.HasBrokenWord() || _textSize.height > GetSize().height; };
     while (_overflow == Overflow::Shrink && !_characters.empty() && _shownFontSize > kMinShrunkFontSize &&
@@ -189,21 +189,21 @@ Vec2 Label::GetPen(const Paragraph::Letter& letter) const
     return {left + letter.x * _shownFontSize, top - depth * _shownFontSize};
 }
 
-void Label::CollectGlyphs(std::vector<GlyphAtlas::Entry>& glyphs, float outline) const
+void Label::CollectGlyphs(GlyphAtlas& atlas, std::vector<GlyphAtlas::Entry>& glyphs, float outline) const
 {
-    GlyphAtlas& atlas = GlyphAtlas::ForScale(_glyphScale);
+    const float scale = atlas.GetPixelsPerPoint();
     const auto& letters = _paragraph.GetLetters();
     for (std::size_t index = 0; index < letters.size(); ++index) {
         if (!letters[index].isDrawn || _isHidden[index]) {
             continue;
         }
         const Vec2 pen = GetPen(letters[index]);
-        const float column = std::floor(pen.x * _glyphScale);
-        const int phase = Saturate<int>((pen.x * _glyphScale - column) * GlyphAtlas::kPhases);
+        const float column = std::floor(pen.x * scale);
+        const int phase = Saturate<int>((pen.x * scale - column) * GlyphAtlas::kPhases);
         GlyphAtlas::Entry glyph = atlas.Find({_font, letters[index].glyph, _shownFontSize, outline, phase});
         if (glyph.page) {
-            glyph.place.origin += Vec2{column / _glyphScale, SnapToPixel(pen.y, _glyphScale)};
-            glyphs.push_back(std::move(glyph));
+            glyph.place.origin += Vec2{column / scale, SnapToPixel(pen.y, scale)};
+            glyphs.push_back(glyph);
         }
     }
 }
@@ -211,13 +211,14 @@ void Label::CollectGlyphs(std::vector<GlyphAtlas::Entry>& glyphs, float outline)
 void Label::Draw(DrawList& list, const DrawState& state)
 {
     const float scale = list.GetPixelsPerPoint();
-    if (std::exchange(_glyphScale, scale) != scale) {
+    GlyphAtlas& atlas = GlyphAtlas::ForScale(scale);
+    if (std::exchange(_atlasEdition, atlas.GetEdition()) != atlas.GetEdition()) {
         _outlineGlyphs.clear();
         _fillGlyphs.clear();
         if (_outline.width > 0) {
-            CollectGlyphs(_outlineGlyphs, _outline.width * _shownFontSize / _fontSize);
+            CollectGlyphs(atlas, _outlineGlyphs, _outline.width * _shownFontSize / _fontSize);
         }
-        CollectGlyphs(_fillGlyphs, 0);
+        CollectGlyphs(atlas, _fillGlyphs, 0);
     }
 
     DrawState snapped = state;

@@ -46,7 +46,6 @@ public:
     Outline GetOutline() const { return _outline; }
     void SetOutline(Outline outline);
 
-    Overflow GetOverflow() const { return _overflow; }
     void SetOverflow(Overflow overflow);
     void SetAlignment(HorizontalAlignment alignment);
     void SetAlignment(VerticalAlignment alignment);
@@ -77,7 +76,7 @@ private:
     void Typeset();
     void TypesetAt(float fontSize);
     Vec2 GetPen(const Paragraph::Letter& letter) const;
-    void CollectGlyphs(std::vector<GlyphAtlas::Entry>& glyphs, float outline) const;
+    void CollectGlyphs(GlyphAtlas& atlas, std::vector<GlyphAtlas::Entry>& glyphs, float outline) const;
 
     std::string _text;
     std::u32string _characters;
@@ -96,7 +95,7 @@ private:
     Paragraph _paragraph;
     Size _textSize;
     bool _isTypesetting = false;
-    float _glyphScale = 0; // the pixels per point that the glyphs were collected for; 0 when they are stale
+    unsigned _atlasEdition = 0; // the one that the glyphs were collected from; 0 when they are stale
     std::vector<GlyphAtlas::Entry> _outlineGlyphs;
     std::vector<GlyphAtlas::Entry> _fillGlyphs;
 };

@@ -17,7 +17,6 @@ public:
     bool ClipsChildren() const override { return _isClipping; }
 
     // A row or a column follows the linear parameters of its children; hidden children keep their room.
-    LayoutType GetLayoutType() const { return _type; }
     void SetLayoutType(LayoutType type);
 
     // How long the row or the column is, margins included.

@@ -16,7 +16,6 @@ public:
 
     ScrollDirection GetDirection() const { return _direction; }
     void SetDirection(ScrollDirection direction);
-    bool IsBounceEnabled() const { return _isBounceEnabled; }
     void SetBounceEnabled(bool isEnabled) { _isBounceEnabled = isEnabled; }
     void SetScrollBarEnabled(bool isEnabled) { _hasScrollBar = isEnabled; }
     // Called whenever the inner container has moved.

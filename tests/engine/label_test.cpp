@@ -127,6 +127,25 @@ TEST_F(Labels, AbsurdMeasuresNeitherHangNorSpoilAText)
     }
 }
 
+TEST_F(Labels, AHiddenTextKeepsNoGlyphsOfAnEarlierWindowSizeAndShowsAgain)
+{
+    Label* hidden = _stage.Add(Make("Я"));
+    const WeakRef<Texture> page = _stage.Draw().GetBatches().at(0).texture;
+    hidden->SetVisible(false);
+    _stage.Add(Make("Ю"));
+
+    _stage.GetDirector().ResizeFrame({300, 300});
+    _stage.RunFrames();
+    _stage.Draw();
+    EXPECT_FALSE(page);
+
+    _stage.GetDirector().ResizeFrame({256, 256});
+    hidden->SetVisible(true);
+    const auto& batches = _stage.Draw().GetBatches();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].vertexCount, 8u);
+}
+
 TEST_F(Labels, AMissingOrDamagedFontShowsNothing)
 {
     for (const char* font : {"Fonts/Absent.ttf", "Settings/levels.csv"}) {

@@ -48,7 +48,8 @@ protected:
 
 TEST_F(Timelines, ASceneLooksAsWrittenUntilAnAnimationPlaysThroughItsKeys)
 {
-    timeline->GoToFrameAndPause(0);
+    const auto exit = *timeline->FindAnimation("exit");
+    EXPECT_EQ(exit.end - exit.start, 6);
     stage.RunFrames(5);
     EXPECT_EQ(panel->GetScale(), Vec2(3, 3));
 
@@ -76,17 +77,6 @@ TEST_F(Timelines, ALoopRaisesItsEventsEveryRoundAtAnySpeed)
     timeline->Play("unknown");
     stage.RunFrames(2);
     EXPECT_THAT(heard, ElementsAre("first", "middle", "last", "entered", "first", "middle", "last", "entered"));
-}
-
-TEST_F(Timelines, PausingAtAFrameShowsItAndRaisesNothing)
-{
-    const auto exit = *timeline->FindAnimation("exit");
-    EXPECT_EQ(exit.end - exit.start, 6);
-    timeline->Play("enter");
-    timeline->GoToFrameAndPause(exit.start + 3);
-    stage.RunFrames(60);
-    EXPECT_FLOAT_EQ(root->GetOpacity(), 0.5f);
-    EXPECT_THAT(heard, ElementsAre());
 }
 
 TEST_F(Timelines, AnEventMayPlayAnotherAnimationWhoseEndRemovesTheScene)
