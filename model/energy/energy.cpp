@@ -54,6 +54,8 @@ void EnergyRestorer::UpdateTimer(double fireTime)
     } else if (!_timer) {
         const double start = _scheduler->CanResumeAt(fireTime) ? fireTime : _scheduler->Now() + _period;
         _timer = _scheduler->Schedule(start, _period, [this](int periods) { Restore(periods); });
+        // No turn can be made without energy, so a clock that is put right must not hold it up for hours or years.
+        _timer->LimitWait();
         _timer->Update(_scheduler->Now());
     }
 }

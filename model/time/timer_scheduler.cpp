@@ -2,13 +2,14 @@
 
 #include "support/saturate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zel::Logic {
 
 namespace {
 
-// Generous, so that turning the clock back does not restart a timer.
+// Generous, so that turning the clock back does not earn a day's bonus twice.
 constexpr double kLongestWait = 366 * kSecondsPerDay;
 
 } // namespace
@@ -20,6 +21,8 @@ Timer::Timer(Callback callback, double fireTime, double period)
 
 void Timer::Update(double now)
 {
+    if (_isWaitLimited)
+        _fireTime = std::min(_fireTime, now + _period);
     if (_stopped || _fireTime > now)
         return;
 

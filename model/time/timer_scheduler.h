@@ -22,6 +22,8 @@ public:
     bool IsStopped() const { return _stopped; }
 
     void Update(double now);
+    // From now on it never waits longer than one period, even when the clock is turned back.
+    void LimitWait() { _isWaitLimited = true; }
     // The scheduler destroys a stopped timer in its next pass.
     void Stop() { _stopped = true; }
 
@@ -30,6 +32,7 @@ private:
     double _fireTime;
     double _period;
     bool _stopped = false;
+    bool _isWaitLimited = false;
 };
 
 // Owns the timers and tells the time they run on.

@@ -64,9 +64,9 @@ TEST_F(Timers, EnergyCatchesUpOnTheTimeAway)
         double restoreTime;
         int energy;
         double nextRestore;
-    } cases[] = {{95, now - 100, 99, now + 20},  {98, now - 200, 100, 0}, {300, now - 200, 300, 0},
-                 {5, now + 3600, 5, now + 3600}, {5, 0, 5, now + 30},     {5, kNaN, 5, now + 30},
-                 {5, 1e300, 5, now + 30},        {5, -1e300, 100, 0},     {kMinInt, now, 1, now + 30}};
+    } cases[] = {{95, now - 100, 99, now + 20}, {98, now - 200, 100, 0}, {300, now - 200, 300, 0},
+                 {5, now + 3600, 5, now + 30},  {5, 0, 5, now + 30},     {5, kNaN, 5, now + 30},
+                 {5, 1e300, 5, now + 30},       {5, -1e300, 100, 0},     {kMinInt, now, 1, now + 30}};
     for (const auto& [saved, restoreTime, energy, nextRestore] : cases) {
         const auto manager = std::make_shared<EnergyManager>(saved, 100);
         const EnergyRestorer restorer(manager, scheduler, 30, restoreTime);
@@ -97,6 +97,17 @@ TEST_F(Timers, EnergyComesBackOnlyBelowTheMaximumAndSpendingKeepsThePhase)
 
     manager->SetEnergy(0);
     EXPECT_FALSE(spender.IsAvailable());
+}
+
+TEST_F(Timers, TurningTheClockBackDelaysEnergyByOnePeriodAtMost)
+{
+    const auto manager = std::make_shared<EnergyManager>(0, 100);
+    const EnergyRestorer restorer(manager, scheduler, 30, 0);
+    Wait(-kSecondsPerDay);
+    Wait(29);
+    EXPECT_EQ(manager->GetEnergy(), 0);
+    Wait(1);
+    EXPECT_EQ(manager->GetEnergy(), 1);
 }
 
 struct DailyBonus : Timers, Hero, IDailyBonusHandler {
