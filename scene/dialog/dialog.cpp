@@ -1,12 +1,15 @@
 #include "scene/dialog/dialog.h"
 
 #include "engine/app/director.h"
+#include "engine/core/actions.h"
 #include "scene/node_lookup.h"
 #include "scene/timelines.h"
 
 #include <limits>
 
 namespace Zel::Kovo {
+
+namespace Actions = Engine::Actions;
 
 namespace {
 
@@ -25,10 +28,9 @@ public:
 void Dialog::Show()
 {
     if (auto* timeline = GetActionTimeline(this)) {
-        SetShielded(false);
-        // A press that began before the dialog came would still click what now lies beneath it.
-        Engine::Director::Get().CancelTouch();
-        ShowAnimationWillStart(GetAnimationDuration(timeline, kEnter));
+        const float duration = GetAnimationDuration(timeline, kEnter);
+        RaiseShield()->RunAction(Actions::Sequence({Actions::Delay(duration), Actions::RemoveSelf()}));
+        ShowAnimationWillStart(duration);
         PlayAnimation(this, kEnter);
         SetVisible(true);
     }
@@ -37,9 +39,7 @@ void Dialog::Show()
 void Dialog::Hide()
 {
     if (auto* timeline = GetActionTimeline(this)) {
-        SetShielded(true);
-        // A press that is already on a button would still click it, and the click could cut the exit short.
-        Engine::Director::Get().CancelTouch();
+        RaiseShield();
         HideAnimationWillStart(GetAnimationDuration(timeline, kExit));
         PlayAnimation(this, kExit);
     }
@@ -118,11 +118,14 @@ void Dialog::Done()
     Post([&](IDialogHandler* handler) { handler->OnDone(this); });
 }
 
-void Dialog::SetShielded(bool isShielded)
+Engine::Node* Dialog::RaiseShield()
 {
+    // A press that is already on a button, in the dialog or beneath it, would still click.
+    Engine::Director::Get().CancelTouch();
     RemoveChild(_shield);
-    _shield = isShielded ? Engine::create<TouchShield>() : nullptr;
+    _shield = Engine::create<TouchShield>();
     AddChild(_shield, std::numeric_limits<int>::max());
+    return _shield;
 }
 
 void ResizableDialog::WillLoad()

@@ -24,7 +24,8 @@ public:
 };
 
 // A modal scene that comes and goes by its "enter" and "exit" animations. Its widgets' click names and its timeline's
-// frame events reach the handlers as messages. While it is leaving, nothing in it can be tapped.
+// frame events reach the handlers as messages. It takes no taps while it comes or goes: those were
+// meant for something else.
 class Dialog : public Engine::Node,
                public Engine::IClickCallbackProvider,
                public Loadable,
@@ -54,7 +55,7 @@ protected:
     virtual void Done();
 
 private:
-    void SetShielded(bool isShielded);
+    Engine::Node* RaiseShield();
 
     Engine::RefPtr<Engine::Node> _shield;
     bool _isRemoved = false;

@@ -65,9 +65,10 @@ protected:
     DialogManager _manager{&_stage.GetScene()};
 };
 
-TEST_F(Dialogs, ClicksAndCuesAreMessagesAndOnlyTheFirstCloseCounts)
+TEST_F(Dialogs, ClicksAndCuesAreMessagesButNoTapCountsWhileItComesOrGoes)
 {
     _manager.Show(Make("A"));
+    _stage.Tap({50, 50});
     _stage.Wait(0.3f);
     _stage.Tap({250, 50});
     EXPECT_THAT(TakeNotices(), ElementsAre("A entering", "A Cue", "A shown", "A close"));
@@ -143,6 +144,7 @@ TEST_F(Dialogs, ACoveredDialogThatClosesGoesAtOnceAndLeavesTheTopAlone)
 TEST_F(Dialogs, ADialogMayOutliveItsManager)
 {
     DialogManager(&_stage.GetScene()).Show(Make("A"));
+    _stage.Wait(0.3f);
     _stage.Tap({50, 50});
     EXPECT_THAT(TakeNotices(), testing::Contains("A Close"));
 }
