@@ -4,11 +4,16 @@
 #include "engine/scene_file/reader_registry.h"
 #include "engine/scene_file/scene_loader.h"
 
+#include <malloc.h>
+
 namespace Zel::Engine {
 
 Application::Application(std::unique_ptr<ILaunchEntry> entry, PixelSize frame)
     : _director(frame), _entry(std::move(entry))
 {
+    // Left to itself, the allocator learns to serve even whole pictures from the heap, which then never shrinks.
+    constexpr int kOwnPagesFromBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
 }
 
 Application::~Application()

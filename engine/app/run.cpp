@@ -43,8 +43,9 @@ public:
     void Play()
     {
         _application.Launch();
-        _window.SetIcon(Files::FindResource(kIcon));
         _lastFrame = _nextFrame = Clock::now();
+        RunFrame();
+        _window.SetIcon(Files::FindResource(kIcon));
         for (HandleEvents(); !_isClosed; HandleEvents()) {
             if (_application.IsInBackground())
                 SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);

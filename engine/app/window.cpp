@@ -1,7 +1,5 @@
 #include "engine/app/window.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <csignal>
 
@@ -92,8 +90,13 @@ Window::Window(const ViewAttributes& attributes, std::optional<PixelSize> size)
 
 void Window::SetIcon(const std::string& path)
 {
-    if (const Handle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(path.c_str())})
-        SDL_SetWindowIcon(_window.get(), icon.get());
+    auto picture = Bitmap::ReadPng(path);
+    if (!picture)
+        return;
+    const auto [width, height] = picture->GetSize();
+    const Handle<SDL_Surface, SDL_FreeSurface> icon{SDL_CreateRGBSurfaceWithFormatFrom(
+        picture->GetRow(0), width, height, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), picture->GetPitch(), SDL_PIXELFORMAT_RGBA32)};
+    SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
 PixelSize Window::GetFrameSize() const

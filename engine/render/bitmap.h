@@ -31,8 +31,7 @@ public:
     Bitmap() = default;
     explicit Bitmap(PixelSize size, Color fill = {0, 0, 0, 0});
 
-    // Nothing for a missing or damaged file. The size is read without decoding anything.
-    static std::optional<PixelSize> ReadPngSize(const std::string& path);
+    // Nothing for a missing or damaged file.
     static std::optional<Bitmap> ReadPng(const std::string& path);
     // For opaque pictures, such as a frame.
     bool WritePng(const std::string& path) const;
@@ -44,6 +43,8 @@ public:
     Color At(int x, int y) const { return GetRow(y)[x]; }
 
     Bitmap Halved() const;
+    // For pixels that were filled in with straight alpha.
+    void Premultiply();
     void MakeGrey();
 
 private:

@@ -181,8 +181,8 @@ const Bitmap& Rasterizer::Draw(const DrawList& list)
     std::fill(_frame.GetRow(0), _frame.GetRow(size.height), kBlack);
 
     _textures.DropDead();
-    const auto keep = [](Bitmap& copy, Bitmap bitmap) { copy = std::move(bitmap); };
     for (const DrawList::Batch& batch : list.GetBatches()) {
+        const auto keep = [&](Bitmap& copy) { copy = batch.texture->Decode(batch.variant); };
         const Bitmap* texture = batch.texture ? &_textures.Get(*batch.texture, batch.variant, keep) : nullptr;
         const auto vertices = list.GetVertices(batch);
         const auto indices = list.GetIndices(batch);

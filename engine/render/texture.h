@@ -5,6 +5,7 @@
 #include "engine/render/bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,7 +23,7 @@ struct TextureVariant {
 // A picture to draw with. One from a file holds no pixels: the renderer decodes them when it first draws it.
 class Texture : public Ref {
 public:
-    // A transparent picture that is filled in piece by piece, as a glyph atlas is. It has no variants.
+    // A transparent picture that is painted white piece by piece, as a glyph atlas is. It has no variants.
     Texture(int pixelWidth, int pixelHeight);
     Texture(std::string path, PixelSize size, float pixelsPerPoint);
 
@@ -33,24 +34,31 @@ public:
     int GetPixelHeight() const { return _size.height; }
     Size GetSize() const; // in points
 
-    // Copies in rows of straight-alpha RGBA bytes, top row first.
-    void Write(int x, int y, int width, int height, const std::uint8_t* rgba);
+    // Copies in rows of bytes, top row first, that tell how much of each pixel is covered.
+    void Write(PixelRect place, const std::uint8_t* coverage);
     // Changes with every Write.
     unsigned GetRevision() const { return _revision; }
 
     bool HasVariants() const { return !_path.empty(); }
-    // One transparent pixel when the file turns out to be damaged.
+    PixelSize GetPixelSize(TextureVariant variant) const;
+    // Hands the pixels over in strips from the top down, each with the number of its first row. False when the file
+    // turns out to be damaged.
+    bool Decode(TextureVariant variant, const std::function<void(const Bitmap& strip, int top)>& take) const;
+    // The same in one piece: a transparent pixel for a damaged file.
     Bitmap Decode(TextureVariant variant) const;
 
 private:
+    void CopyCoverage(Bitmap& strip, int top) const;
+
     std::string _path;
     PixelSize _size;
     float _pixelsPerPoint = 1;
-    Bitmap _written;
+    std::vector<std::uint8_t> _coverage;
     unsigned _revision = 0;
 };
 
-// Shares the pictures of resources by their names. A sprite frame is such a picture.
+// Shares the pictures of resources by their names. A sprite frame is such a picture. Large ones do not pile up: each
+// that is loaded makes the cache forget the other large ones that nothing shows.
 class TextureCache {
 public:
     Texture* Load(const std::string& name, float pixelsPerPoint);
@@ -62,6 +70,7 @@ public:
 private:
     std::map<std::string, RefPtr<Texture>> _textures;
     bool _isDropRequested = false;
+    bool _hasNewLargePicture = false;
 };
 
 } // namespace Zel::Engine

@@ -10,7 +10,7 @@ namespace Zel::Engine {
 template <class Upload>
 class UploadCache {
 public:
-    // `fill(upload, bitmap)` is called when the copy is new or out of date.
+    // `fill(upload)` is called when the copy is new or out of date.
     template <class Fill>
     const Upload& Get(Texture& texture, TextureVariant variant, Fill fill)
     {
@@ -19,7 +19,7 @@ public:
         if (isNew || entry.revision != texture.GetRevision()) {
             entry.texture = &texture;
             entry.revision = texture.GetRevision();
-            fill(entry.upload, texture.Decode(variant));
+            fill(entry.upload);
         }
         return entry.upload;
     }

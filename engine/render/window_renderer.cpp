@@ -12,15 +12,19 @@ namespace {
 
 // A bitmap as SDL's texture.
 struct Upload {
-    void Fill(SDL_Renderer& renderer, const Bitmap& bitmap, SDL_BlendMode blending)
+    void Resize(SDL_Renderer& renderer, PixelSize wanted, SDL_BlendMode blending)
     {
-        if (std::exchange(size, bitmap.GetSize()) != bitmap.GetSize()) {
-            texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width,
-                                            size.height));
-            SDL_SetTextureBlendMode(texture.get(), blending);
-            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        }
-        SDL_UpdateTexture(texture.get(), nullptr, bitmap.GetRow(0), bitmap.GetPitch());
+        if (std::exchange(size, wanted) == wanted)
+            return;
+        texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+        SDL_SetTextureBlendMode(texture.get(), blending);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+
+    void Write(const Bitmap& rows, int top)
+    {
+        const SDL_Rect place{0, top, rows.GetSize().width, rows.GetSize().height};
+        SDL_UpdateTexture(texture.get(), &place, rows.GetRow(0), rows.GetPitch());
     }
 
     Handle<SDL_Texture, SDL_DestroyTexture> texture;
@@ -54,8 +58,10 @@ public:
 private:
     SDL_Texture* GetUpload(const DrawList::Batch& batch)
     {
-        const auto fill = [this](Upload& upload, const Bitmap& bitmap) {
-            upload.Fill(_renderer, bitmap, PremultipliedBlending());
+        const auto fill = [&](Upload& upload) {
+            upload.Resize(_renderer, batch.texture->GetPixelSize(batch.variant), PremultipliedBlending());
+            if (!batch.texture->Decode(batch.variant, std::bind_front(&Upload::Write, &upload)))
+                upload = {};
         };
         return _uploads.Get(*batch.texture, batch.variant, fill).texture.get();
     }
@@ -79,7 +85,8 @@ public:
 
     void Draw(const DrawList& list) override
     {
-        _frame.Fill(_renderer, _rasterizer.Draw(list), SDL_BLENDMODE_NONE);
+        _frame.Resize(_renderer, list.GetFrameSize(), SDL_BLENDMODE_NONE);
+        _frame.Write(_rasterizer.Draw(list), 0);
         SDL_RenderCopy(&_renderer, _frame.texture.get(), nullptr, nullptr);
     }
 

@@ -6,23 +6,10 @@ namespace Zel::Engine {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kChannels = 4;
 // Keeps a scaled glyph from picking up its neighbours.
 constexpr int kBorder = 1;
-
-// White throughout, the border too, so that filtering darkens no edge.
-std::vector<std::uint8_t> ToBorderedPixels(const GlyphBitmap& bitmap, int width, int height)
-{
-    std::vector<std::uint8_t> pixels(width * height * kChannels, 255);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool isInside = x >= kBorder && x < width - kBorder && y >= kBorder && y < height - kBorder;
-            pixels[(y * width + x + 1) * kChannels - 1] =
-                isInside ? bitmap.coverage[(y - kBorder) * bitmap.width + x - kBorder] : 0;
-        }
-    }
-    return pixels;
-}
+// From this many pixels on, every other phase is enough, which halves the room that large text takes.
+constexpr float kLargeText = 32;
 
 Rect ScaledRect(int x, int y, int width, int height, float scale)
 {
@@ -43,8 +30,10 @@ GlyphAtlas& GlyphAtlas::ForScale(float pixelsPerPoint)
     return atlas;
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key)
+const GlyphAtlas::Entry& GlyphAtlas::Find(Key key)
 {
+    if (key.size * _pixelsPerPoint >= kLargeText)
+        key.phase -= key.phase % 2;
     const auto [entry, isNew] = _entries.try_emplace(key);
     if (isNew) {
         const float shift = static_cast<float>(key.phase) / kPhases;
@@ -63,7 +52,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphBitmap& bitmap)
     }
     MakeRoom(width, height);
     const int x = std::exchange(_shelfEnd, _shelfEnd + width);
-    _pages.back()->Write(x, _shelfTop, width, height, ToBorderedPixels(bitmap, width, height).data());
+    _pages.back()->Write({x + kBorder, _shelfTop + kBorder, bitmap.width, bitmap.height}, bitmap.coverage.data());
     return {_pages.back(),
             ScaledRect(bitmap.left - kBorder, bitmap.top + kBorder - height, width, height, 1 / _pixelsPerPoint),
             ScaledRect(x, _shelfTop, width, height, 1.f / kPageSize)};

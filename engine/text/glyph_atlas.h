@@ -37,7 +37,7 @@ public:
     // that was hidden between two resizings of the window would keep megabytes.
     unsigned GetEdition() const { return _edition; }
     float GetPixelsPerPoint() const { return _pixelsPerPoint; }
-    const Entry& Find(const Key& key);
+    const Entry& Find(Key key);
 
 private:
     Entry Pack(const GlyphBitmap& bitmap);

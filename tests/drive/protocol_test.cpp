@@ -118,7 +118,7 @@ TEST_F(Protocol, AShotIsAPictureOfTheFrame)
 {
     const std::string path = scenes.GetFolder().GetPath("a shot.png");
     Send("shot " + path);
-    EXPECT_EQ(Bitmap::ReadPngSize(path), (PixelSize{200, 200}));
+    EXPECT_EQ(Bitmap::ReadPng(path).value().GetSize(), (PixelSize{200, 200}));
 }
 
 TEST_F(Protocol, ABadCommandIsAnsweredWithAnErrorAndChangesNothing)

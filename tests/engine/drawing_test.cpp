@@ -116,6 +116,27 @@ TEST_F(Drawing, OnlyUnusedTexturesAreDropped)
     EXPECT_EQ(Texture::Load("kept.png"), kept.get());
 }
 
+TEST_F(Drawing, ALargePicturePushesOutOnlyTheLargeOnesThatNothingShows)
+{
+    Fill("small.png", kRed);
+    for (const char* name : {"shown.png", "idle.png", "next.png"})
+        Bitmap({700, 700}, kRed).WritePng(folder.GetPath(name));
+    const WeakRef<Texture> shown = stage.Add(create<Sprite>("shown.png"))->GetTexture();
+    const WeakRef<Texture> small = Texture::Load("small.png");
+    Sprite* speaker = stage.Add(create<Sprite>("idle.png"));
+    const WeakRef<Texture> idle = speaker->GetTexture();
+    stage.RunFrames();
+    speaker->RemoveFromParent();
+    stage.RunFrames();
+    EXPECT_TRUE(idle);
+
+    stage.Add(create<Sprite>("next.png"));
+    stage.RunFrames();
+    EXPECT_FALSE(idle);
+    EXPECT_TRUE(small);
+    EXPECT_EQ(Texture::Load("shown.png"), shown.get());
+}
+
 TEST_F(Drawing, AGradientRunsAlongItsDirection)
 {
     auto* layer = stage.Add(create<GradientLayer>());

@@ -19,8 +19,8 @@ public:
         WriteSave(save);
     }
 
-    using GameTest::Launch, GameTest::OpenList, GameTest::Play, GameTest::SetRows, GameTest::TapClick;
     using GameTest::NodeOf;
+    using GameTest::Launch, GameTest::OpenList, GameTest::Play, GameTest::ScrollTo, GameTest::SetRows, GameTest::TapClick;
 
     Drive::Driver& GetDriver() { return *_game; }
 

@@ -44,7 +44,7 @@ public:
 
     void Follow(Drive::Driver& game)
     {
-        constexpr float kSecondsBetweenLooks = 0.25f;
+        constexpr float kSecondsBetweenLooks = 0.5f;
         constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
         game.GetDirector().GetScheduler().Schedule(
             "look", Engine::Timing::Every(kSecondsBetweenLooks), [=, this, &game](float) {
@@ -116,6 +116,7 @@ void Lose(LateGame& game)
         return node.takesTouch && (node.Matches("work1/Button") || node.Matches("Panel/CloseButton"));
     };
     game.OpenList("work");
+    game.ScrollTo("work1");
     for (int step = 0; step < kMostSteps && !driver.Find("FailDialog"); ++step) {
         if (const auto button = driver.Find(leadsOn))
             driver.Tap(button->GetCenter());
