@@ -94,8 +94,9 @@ void Window::SetIcon(const std::string& path)
     if (!picture)
         return;
     const auto [width, height] = picture->GetSize();
-    const Handle<SDL_Surface, SDL_FreeSurface> icon{SDL_CreateRGBSurfaceWithFormatFrom(
-        picture->GetRow(0), width, height, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), picture->GetPitch(), SDL_PIXELFORMAT_RGBA32)};
+    const Handle<SDL_Surface, SDL_FreeSurface> icon{
+        SDL_CreateRGBSurfaceWithFormatFrom(picture->GetRow(0), width, height, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32),
+                                           picture->GetPitch(), SDL_PIXELFORMAT_RGBA32)};
     SDL_SetWindowIcon(_window.get(), icon.get());
 }
 

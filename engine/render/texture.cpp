@@ -23,7 +23,9 @@ bool IsLarge(const Texture& texture)
 
 } // namespace
 
-Texture::Texture(int pixelWidth, int pixelHeight) : _size{pixelWidth, pixelHeight}, _coverage(pixelWidth * pixelHeight) {}
+Texture::Texture(int pixelWidth, int pixelHeight) : _size{pixelWidth, pixelHeight}, _coverage(pixelWidth * pixelHeight)
+{
+}
 
 Texture::Texture(std::string path, PixelSize size, float pixelsPerPoint)
     : _path(std::move(path)), _size(size), _pixelsPerPoint(pixelsPerPoint)

@@ -16,7 +16,8 @@ struct Upload {
     {
         if (std::exchange(size, wanted) == wanted)
             return;
-        texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+        texture.reset(
+            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
         SDL_SetTextureBlendMode(texture.get(), blending);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }

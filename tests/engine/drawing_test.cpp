@@ -118,6 +118,7 @@ TEST_F(Drawing, OnlyUnusedTexturesAreDropped)
 
 TEST_F(Drawing, ALargePicturePushesOutOnlyTheLargeOnesThatNothingShows)
 {
+    stage.RunFrames();
     Fill("small.png", kRed);
     for (const char* name : {"shown.png", "idle.png", "next.png"})
         Bitmap({700, 700}, kRed).WritePng(folder.GetPath(name));

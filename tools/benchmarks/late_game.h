@@ -19,8 +19,9 @@ public:
         WriteSave(save);
     }
 
+    using GameTest::Launch, GameTest::OpenList, GameTest::Play, GameTest::ScrollTo, GameTest::SetRows,
+        GameTest::TapClick;
     using GameTest::NodeOf;
-    using GameTest::Launch, GameTest::OpenList, GameTest::Play, GameTest::ScrollTo, GameTest::SetRows, GameTest::TapClick;
 
     Drive::Driver& GetDriver() { return *_game; }
 
