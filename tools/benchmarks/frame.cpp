@@ -135,12 +135,12 @@ BENCHMARK_CAPTURE(FrameAgainstBare, DialogOverList, OpenDialogOverList)->UseManu
 
 // From the release of the start button until the main scene is built and all its pictures are handed to SDL. The fade
 // that plays in between is left out, and so is the filling of pixels.
-void StartButtonToMainScene(benchmark::State& state)
+void StartButtonToMainScene(benchmark::State& state, Engine::PixelSize size)
 {
     constexpr double kSplashSeconds = 6;
     const BareWindow window;
     const auto renderer = Engine::WindowRenderer::Create(*window.GetRenderer());
-    LateGame game;
+    LateGame game(size);
     Timings building;
     Timings pictures;
     for (auto _ : state) {
@@ -161,7 +161,9 @@ void StartButtonToMainScene(benchmark::State& state)
     state.counters["pictures_s"] = pictures.GetTime();
     state.counters["cpu_s"] = building.GetCpuTime() + pictures.GetCpuTime();
 }
-BENCHMARK(StartButtonToMainScene)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+constexpr int kStarts = 11;
+BENCHMARK_CAPTURE(StartButtonToMainScene, SD, {540, 960})->UseManualTime()->Iterations(kStarts);
+BENCHMARK_CAPTURE(StartButtonToMainScene, HD, {kWindowWidth, kWindowHeight})->UseManualTime()->Iterations(kStarts);
 
 } // namespace
 
