@@ -28,6 +28,11 @@ void OpenDialogOverList(LateGame& game)
     game.GetDriver().Wait(1);
 }
 
+void Timed(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 Engine::Window OpenGameWindow()
 {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -39,6 +44,8 @@ class BareFrame {
 public:
     explicit BareFrame(const DrawList& list)
     {
+        // Aside, because a window that is covered has less to do.
+        SDL_SetWindowPosition(SDL_RenderGetWindow(_renderer), 0, 0);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         for (const DrawList::Batch& batch : list.GetBatches()) {
             Call& call =
@@ -130,8 +137,8 @@ void FrameAgainstBare(benchmark::State& state, Opener open)
     ReportAgainstBare(state, ours, bare);
 }
 constexpr int kFrames = 100;
-BENCHMARK_CAPTURE(FrameAgainstBare, Home, StayAtHome)->UseManualTime()->Iterations(kFrames);
-BENCHMARK_CAPTURE(FrameAgainstBare, DialogOverList, OpenDialogOverList)->UseManualTime()->Iterations(kFrames);
+BENCHMARK_CAPTURE(FrameAgainstBare, Home, StayAtHome)->Apply(Timed)->Iterations(kFrames);
+BENCHMARK_CAPTURE(FrameAgainstBare, DialogOverList, OpenDialogOverList)->Apply(Timed)->Iterations(kFrames);
 
 // From the release of the start button until the main scene is built and all its pictures are handed to SDL. The fade
 // that plays in between is left out, and so is the filling of pixels.
@@ -162,8 +169,8 @@ void StartButtonToMainScene(benchmark::State& state, Engine::PixelSize size)
     state.counters["cpu_s"] = building.GetCpuTime() + pictures.GetCpuTime();
 }
 constexpr int kStarts = 11;
-BENCHMARK_CAPTURE(StartButtonToMainScene, SD, {540, 960})->UseManualTime()->Iterations(kStarts);
-BENCHMARK_CAPTURE(StartButtonToMainScene, HD, {kWindowWidth, kWindowHeight})->UseManualTime()->Iterations(kStarts);
+BENCHMARK_CAPTURE(StartButtonToMainScene, SD, {540, 960})->Apply(Timed)->Iterations(kStarts);
+BENCHMARK_CAPTURE(StartButtonToMainScene, HD, {kWindowWidth, kWindowHeight})->Apply(Timed)->Iterations(kStarts);
 
 } // namespace
 
