@@ -32,12 +32,6 @@ struct Upload {
     PixelSize size;
 };
 
-SDL_BlendMode PremultipliedBlending()
-{
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
 class CardRenderer final : public WindowRenderer {
 public:
     explicit CardRenderer(SDL_Renderer& renderer) : _renderer(renderer) {}
@@ -98,6 +92,12 @@ private:
 };
 
 } // namespace
+
+SDL_BlendMode PremultipliedBlending()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Renderer& renderer)
 {

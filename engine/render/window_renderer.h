@@ -2,11 +2,16 @@
 
 #include "engine/render/draw_list.h"
 
+#include <SDL_blendmode.h>
+
 #include <memory>
 
 struct SDL_Renderer;
 
 namespace Zel::Engine {
+
+// How a draw list's triangles blend.
+SDL_BlendMode PremultipliedBlending();
 
 // Draws frames with one of SDL's renderers, which must outlive it.
 class WindowRenderer {

@@ -46,7 +46,7 @@ public:
     {
         // Aside, because a window that is covered has less to do.
         SDL_SetWindowPosition(SDL_RenderGetWindow(_renderer), 0, 0);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(_renderer, Engine::PremultipliedBlending());
         for (const DrawList::Batch& batch : list.GetBatches()) {
             Call& call =
                 _calls.emplace_back(Call{.texture = Upload(batch), .clip = std::bit_cast<SDL_Rect>(batch.clip)});
@@ -82,7 +82,7 @@ private:
             const Engine::Bitmap bitmap = batch.texture->Decode(batch.variant);
             texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                         bitmap.GetSize().width, bitmap.GetSize().height);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture, Engine::PremultipliedBlending());
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             SDL_UpdateTexture(texture, nullptr, bitmap.GetRow(0), bitmap.GetPitch());
         }
