@@ -38,8 +38,9 @@ public:
         std::vector<const T*> found;
         found.reserve(names.size());
         for (const auto& name : names) {
-            if (const T* entry = Find(name))
+            if (const T* entry = Find(name)) {
                 found.push_back(entry);
+            }
         }
         return found;
     }
@@ -48,8 +49,9 @@ public:
     {
         std::vector<const T*> found;
         for (const T& entry : _entries) {
-            if (GetCacheKey(entry).starts_with(prefix))
+            if (GetCacheKey(entry).starts_with(prefix)) {
                 found.push_back(&entry);
+            }
         }
         return found;
     }

@@ -19,8 +19,9 @@ HandlerList::Walk::~Walk()
 void* HandlerList::Walk::Next()
 {
     while (_next < _end) {
-        if (void* handler = _list->_handlers[_next++])
+        if (void* handler = _list->_handlers[_next++]) {
             return handler;
+        }
     }
     return nullptr;
 }
@@ -33,8 +34,9 @@ void HandlerList::Add(void* handler)
 void HandlerList::Remove(void* handler)
 {
     const auto found = std::find(_handlers.begin(), _handlers.end(), handler);
-    if (found == _handlers.end())
+    if (found == _handlers.end()) {
         return;
+    }
     *found = nullptr;
     CloseGaps();
 }
@@ -47,8 +49,9 @@ void HandlerList::Clear()
 
 void HandlerList::CloseGaps()
 {
-    if (_walks == 0)
+    if (_walks == 0) {
         std::erase(_handlers, nullptr);
+    }
 }
 
 Subscription::Subscription(const std::shared_ptr<HandlerList>& list, void* handler) : _list(list), _handler(handler)
@@ -73,8 +76,9 @@ Subscription::~Subscription()
 
 void Subscription::Reset()
 {
-    if (const auto list = std::exchange(_list, {}).lock())
+    if (const auto list = std::exchange(_list, {}).lock()) {
         list->Remove(_handler);
+    }
 }
 
 } // namespace Zel::Logic

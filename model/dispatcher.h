@@ -74,8 +74,9 @@ public:
     void Post(Notice notice) const
     {
         HandlerList::Walk walk(_handlers);
-        while (void* handler = walk.Next())
+        while (void* handler = walk.Next()) {
             std::invoke(notice, static_cast<T*>(handler));
+        }
     }
 
 private:

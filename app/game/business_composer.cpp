@@ -25,8 +25,9 @@ std::shared_ptr<BusinessTaskFactory> MakeTaskFactory(Container& game, const Econ
                           economy.randomizer);
     auto factory = std::make_shared<BusinessTaskFactory>(game.resolve<TurnCounter>());
     const auto settings = game.resolve<GameSettings>();
-    for (const Reader::BusinessEntry& row : settings->business)
+    for (const Reader::BusinessEntry& row : settings->business) {
         factory->Add(row.business, row.MakeTasks(&actions));
+    }
     return factory;
 }
 
@@ -42,8 +43,9 @@ std::shared_ptr<BusinessPaymentInfoLibrary> MakePaymentInfoLibrary(Container& ga
     std::vector<BusinessPaymentInfo> infos;
     for (const Reader::BusinessEntry& row : settings->business) {
         const Reader::ItemEntry* grantor = FindByBusiness(settings->items, row.business);
-        if (grantor && row.payment.amount.value > 0)
+        if (grantor && row.payment.amount.value > 0) {
             infos.push_back({row.business, grantor->payment, row.payment.amount});
+        }
     }
     return std::make_shared<BusinessPaymentInfoLibrary>(std::move(infos));
 }

@@ -43,18 +43,21 @@ int ClampLevel(int level)
 
 Player Sanitize(Player player)
 {
-    for (LimitedValue* stat : {&player.love, &player.school, &player.authority})
+    for (LimitedValue* stat : {&player.love, &player.school, &player.authority}) {
         stat->Set(stat->value);
-    for (double* money : {&player.pont, &player.rubles, &player.dollars})
+    }
+    for (double* money : {&player.pont, &player.rubles, &player.dollars}) {
         *money = FiniteAtLeastZero(*money);
+    }
     player.level = ClampLevel(player.level);
     return player;
 }
 
 std::vector<Business> Sanitize(std::vector<Business> businesses)
 {
-    for (Business& business : businesses)
+    for (Business& business : businesses) {
         business.level = ClampLevel(business.level);
+    }
     return businesses;
 }
 

@@ -20,10 +20,12 @@ void ComposeSavedState(ContainerBuilder& builder, Container& appContainer)
     const auto compilator = std::make_shared<GameCompilator>(appContainer.resolve<GameSettings>(), builder);
     Logic::GameDeserializer deserializer(compilator);
     const auto loader = appContainer.resolve<UI::GameLoader>();
-    if (!loader->Load(deserializer))
+    if (!loader->Load(deserializer)) {
         SetNewGameState(*compilator);
-    if (!loader->LoadPermanent(deserializer))
+    }
+    if (!loader->LoadPermanent(deserializer)) {
         SetNewPermanentState(*compilator);
+    }
     compilator->Finish();
 }
 
@@ -38,8 +40,9 @@ std::shared_ptr<Container> BuildGameContainer(const std::shared_ptr<Container>& 
     ComposeSavedState(builder, *appContainer);
     BusinessComposer::Compose(builder);
     LibrariesComposer::Compose(builder);
-    if (composeMore)
+    if (composeMore) {
         composeMore(builder);
+    }
 
     auto container = builder.build(appContainer);
     // Making its collaborators gives the stats their maxima and schedules the tasks of the owned businesses.

@@ -18,8 +18,9 @@ template <typename Row, typename MakeEntry>
 auto MakeCache(const std::vector<Row>& rows, MakeEntry makeEntry)
 {
     auto cache = std::make_shared<Cache<decltype(makeEntry(rows.front()))>>();
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         cache->Add(makeEntry(row));
+    }
     return cache;
 }
 

@@ -102,8 +102,9 @@ std::unique_ptr<ActionEntry> ActionReader::Read(const std::string& text, const R
 std::unique_ptr<ActionEntry> ActionReader::ParseHead(const std::string& text, const Reader* reader) const
 {
     for (const auto& parser : _parsers) {
-        if (auto entry = parser->Parse(text, reader))
+        if (auto entry = parser->Parse(text, reader)) {
             return entry;
+        }
     }
     return nullptr;
 }
@@ -111,8 +112,9 @@ std::unique_ptr<ActionEntry> ActionReader::ParseHead(const std::string& text, co
 std::unique_ptr<ActionEntry> ActionReader::ParseTail(const std::string& text, std::unique_ptr<ActionEntry> entry) const
 {
     const auto match = _chance.Search(text);
-    if (!match)
+    if (!match) {
         return entry;
+    }
     const double percents = ParseReal(match->back()).value_or(0);
     return std::make_unique<RandomActionEntry>(std::move(entry), percents / kPercentsInWhole);
 }

@@ -59,12 +59,14 @@ public:
     {
         // The search for the amount passes over the comparison sign.
         const ParameterEntry amount = reader->ReadParameter(text);
-        if (!amount.IsValid() || !amount.IsFixed() || amount.percent || amount.min <= 0)
+        if (!amount.IsValid() || !amount.IsFixed() || amount.percent || amount.min <= 0) {
             return nullptr;
+        }
 
         const Logic::Parameter threshold{amount.type, amount.min};
-        if (text.starts_with('<'))
+        if (text.starts_with('<')) {
             return std::make_unique<ParameterLessConditionEntry>(threshold);
+        }
         return std::make_unique<ParameterEqualOrGreaterConditionEntry>(threshold);
     }
 };
@@ -90,8 +92,9 @@ ConditionReader::ConditionReader()
 std::unique_ptr<ConditionEntry> ConditionReader::Read(const std::string& text, const Reader* reader) const
 {
     for (const auto& parser : _parsers) {
-        if (auto entry = parser->Parse(text, reader))
+        if (auto entry = parser->Parse(text, reader)) {
             return entry;
+        }
     }
     return nullptr;
 }

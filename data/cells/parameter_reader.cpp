@@ -12,8 +12,9 @@ namespace {
 template <class Amount>
 std::unique_ptr<Logic::Action> MakeAmountAction(const ParameterEntry& entry, Logic::IActionFactory* factory)
 {
-    if (entry.IsFixed())
+    if (entry.IsFixed()) {
         return factory->Create(Amount{entry.type, entry.min});
+    }
     const auto [low, high] = std::minmax(entry.min, entry.max);
     return factory->Create(Logic::BaseParameterRange<Amount>{{entry.type, low}, {entry.type, high}});
 }
@@ -83,8 +84,9 @@ ParameterReader::ParameterReader()
 ParameterEntry ParameterReader::Read(const std::string& text, const Reader* reader) const
 {
     for (const auto& parser : _parsers) {
-        if (const ParameterEntry entry = parser->Parse(text, reader); entry.IsValid())
+        if (const ParameterEntry entry = parser->Parse(text, reader); entry.IsValid()) {
             return entry;
+        }
     }
     return {};
 }

@@ -26,18 +26,21 @@ bool IsPlainGain(const ParameterEntry& amount)
 template <class Element, class Read>
 bool ReadList(const std::string& cell, std::vector<Element>& list, Read read)
 {
-    if (cell.empty())
+    if (cell.empty()) {
         return true;
+    }
 
     std::vector<Element> elements;
     for (const std::string& piece : Utils::Split(cell, kListSeparator)) {
         auto element = read(piece);
-        if (!element)
+        if (!element) {
             return false;
-        if constexpr (std::is_same_v<decltype(element), Element>)
+        }
+        if constexpr (std::is_same_v<decltype(element), Element>) {
             elements.push_back(std::move(element));
-        else
+        } else {
             elements.push_back(std::move(*element));
+        }
     }
     list = std::move(elements);
     return true;
@@ -66,26 +69,29 @@ bool Reader::ReadBusiness(const std::string& cell, Logic::Business& business) co
     enum Group { kKind = 1, kNumber };
     static const Pattern pattern(R"(^\s*([a-zA-Z]+)(\d+)\s*$)");
     const auto match = pattern.Search(cell);
-    if (!match)
+    if (!match) {
         return false;
+    }
 
     const auto kind = std::ranges::find(_businessKinds, (*match)[kKind], &BusinessNode::name);
-    if (kind == _businessKinds.end())
+    if (kind == _businessKinds.end()) {
         business = Logic::Business::None;
-    else if (!kind->levelled)
+    } else if (!kind->levelled) {
         business = {cell, 0, 0};
-    else if (const int number = ParseInteger((*match)[kNumber]); number >= 1)
+    } else if (const int number = ParseInteger((*match)[kNumber]); number >= 1) {
         business = {kind->name, number - 1, 0};
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
 std::optional<Logic::Business> Reader::ReadKnownBusiness(const std::string& text) const
 {
     Logic::Business business;
-    if (!ReadBusiness(text, business) || business.IsNone())
+    if (!ReadBusiness(text, business) || business.IsNone()) {
         return std::nullopt;
+    }
     return business;
 }
 
@@ -97,8 +103,9 @@ bool Reader::ReadBusiness(const std::string& cell, std::vector<Logic::Business>&
 bool Reader::ReadPayment(const std::string& cell, Logic::Parameter& payment) const
 {
     const ParameterEntry amount = ReadParameter(cell);
-    if (!IsMoney(amount.type) || !IsPlainGain(amount) || !amount.IsFixed())
+    if (!IsMoney(amount.type) || !IsPlainGain(amount) || !amount.IsFixed()) {
         return cell.empty();
+    }
     payment = {amount.type, amount.min};
     return true;
 }
@@ -106,8 +113,9 @@ bool Reader::ReadPayment(const std::string& cell, Logic::Parameter& payment) con
 bool Reader::ReadIncome(const std::string& cell, ParameterEntry& income) const
 {
     const ParameterEntry amount = ReadParameter(cell);
-    if (!IsMoney(amount.type) || !IsPlainGain(amount))
+    if (!IsMoney(amount.type) || !IsPlainGain(amount)) {
         return cell.empty();
+    }
     income = amount;
     return true;
 }
@@ -115,8 +123,9 @@ bool Reader::ReadIncome(const std::string& cell, ParameterEntry& income) const
 bool Reader::ReadExperience(const std::string& cell, ParameterEntry& experience) const
 {
     const ParameterEntry amount = ReadParameter(cell);
-    if (amount.type != ParameterType::Experience || !IsPlainGain(amount))
+    if (amount.type != ParameterType::Experience || !IsPlainGain(amount)) {
         return cell.empty();
+    }
     experience = amount;
     return true;
 }

@@ -9,8 +9,9 @@ std::shared_ptr<UI::BusinessInfoLibrary> MakeBusinessInfoLibrary(Container& cont
     const auto settings = context.resolve<GameSettings>();
     std::vector<UI::BusinessInfo> entries;
     for (const Reader::ItemEntry& item : settings->items) {
-        if (item.GrantsBusiness())
+        if (item.GrantsBusiness()) {
             entries.push_back({item.business, item.name});
+        }
     }
     return std::make_shared<UI::BusinessInfoLibrary>(std::move(entries));
 }

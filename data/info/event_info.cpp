@@ -22,8 +22,9 @@ bool EventsInfoReader::Read(const std::string& line, UI::SuperEventInfo& out)
     enum Column { kName, kCharacter, kQuestion, kFirstAnswer, kSecondAnswer, kThirdAnswer, kColumnCount };
     return ReadRow(line, kColumnCount, out, [](const Cells& cells, UI::SuperEventInfo& row) {
         row = {.answers = {cells[kFirstAnswer], cells[kSecondAnswer]}, .name = cells[kName], .text = cells[kQuestion]};
-        if (!cells[kThirdAnswer].empty())
+        if (!cells[kThirdAnswer].empty()) {
             row.answers.push_back(cells[kThirdAnswer]);
+        }
         return !cells[kFirstAnswer].empty() && !cells[kSecondAnswer].empty() && Read(cells[kCharacter], row.character);
     });
 }
@@ -72,8 +73,9 @@ std::shared_ptr<UI::InfoLibrary<Info>> MakeLibrary(const char* fileName)
     const auto table = Reader::FileDataSource(fileName).Open();
     auto entries = Reader::ReadRows<Info>(
         *table, [](const std::string& line, Info& row) { return Reader::EventsInfoReader::Read(line, row); });
-    for (Info& entry : entries)
+    for (Info& entry : entries) {
         entry.sound = GetSound(entry);
+    }
     return std::make_shared<UI::InfoLibrary<Info>>(std::move(entries));
 }
 

@@ -15,8 +15,9 @@ public:
     const Info& Find(const typename Info::Key& key) const
     {
         for (const Info& entry : _entries) {
-            if (entry.Matches(key))
+            if (entry.Matches(key)) {
                 return entry;
+            }
         }
         return _default;
     }

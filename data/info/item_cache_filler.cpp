@@ -10,15 +10,17 @@ ParameterConverter::ParameterConverter(std::vector<Reader::LevelEntry> levels) :
 Logic::Parameter ParameterConverter::GetBaseValue(int level, Logic::ParameterType type) const
 {
     int sum = 0;
-    for (int row = 0; row <= level && row < std::ssize(_levels); ++row)
+    for (int row = 0; row <= level && row < std::ssize(_levels); ++row) {
         sum = Saturate<int>(sum + _levels[row].statsIncrement);
+    }
     return {type, static_cast<double>(sum)};
 }
 
 Logic::Parameter ParameterConverter::Convert(const Reader::ParameterEntry& amount, int level) const
 {
-    if (!amount.IsValid() || amount.type == Logic::ParameterType::Experience)
+    if (!amount.IsValid() || amount.type == Logic::ParameterType::Experience) {
         return {};
+    }
     const double scale = amount.percent ? GetBaseValue(level, amount.type).value : 1;
     return {amount.type, ToFinite(amount.GetAverage() * scale)};
 }
@@ -55,8 +57,9 @@ std::vector<Logic::Parameter> ItemCacheFiller::Convert(const std::vector<Reader:
 {
     std::vector<Logic::Parameter> effects;
     for (const Reader::ParameterEntry& amount : amounts) {
-        if (const Logic::Parameter effect = _converter->Convert(amount, level); effect.value > 0)
+        if (const Logic::Parameter effect = _converter->Convert(amount, level); effect.value > 0) {
             effects.push_back(effect);
+        }
     }
     return effects;
 }
@@ -81,10 +84,11 @@ std::shared_ptr<UI::ItemCache> MakeCache(Container& context)
     auto cache = std::make_shared<UI::ItemCache>();
     UI::ItemCacheFiller filler(std::make_shared<UI::ParameterConverter>(settings->levels), cache);
     for (const Reader::ItemEntry& row : settings->items) {
-        if (row.GrantsBusiness())
+        if (row.GrantsBusiness()) {
             filler.Add(row, settings->GetBusiness(row));
-        else
+        } else {
             filler.Add(row);
+        }
     }
     return cache;
 }

@@ -6,8 +6,9 @@ ParameterIntensity ParameterInfo::GetIntensity(double value)
 {
     constexpr double kMediumFrom = 100;
     constexpr double kHighFrom = 1000;
-    if (value >= kHighFrom)
+    if (value >= kHighFrom) {
         return ParameterIntensity::High;
+    }
     return value >= kMediumFrom ? ParameterIntensity::Medium : ParameterIntensity::Low;
 }
 

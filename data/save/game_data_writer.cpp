@@ -29,10 +29,12 @@ std::string GameDataWriter::GetSavePath() const
 
 void GameDataWriter::Save(const Value& root)
 {
-    if (!_mayReplaceFile)
+    if (!_mayReplaceFile) {
         Load();
-    if (!_mayReplaceFile)
+    }
+    if (!_mayReplaceFile) {
         return;
+    }
 
     std::ostringstream stream;
     _serializer->Serialize(stream, root);
@@ -43,13 +45,15 @@ Value GameDataWriter::Load()
 {
     const std::string path = GetSavePath();
     _mayReplaceFile = true;
-    if (!Files::Exists(path))
+    if (!Files::Exists(path)) {
         return Value::Null;
+    }
 
     std::istringstream stream(Files::ReadFile(path).value_or(""));
     // Zeros or foreign bytes may well read as a value, but every save is a list.
-    if (Value root = _deserializer->Deserialize(stream); root.GetType() == Storage::ValueType::List)
+    if (Value root = _deserializer->Deserialize(stream); root.GetType() == Storage::ValueType::List) {
         return root;
+    }
 
     _mayReplaceFile = Files::SetAside(path, Files::GetDataDirectory() + kDamagedFileName);
     return Value::Null;

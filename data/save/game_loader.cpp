@@ -13,8 +13,9 @@ bool GameLoader::LoadPart(std::string_view key, Deserializer& deserializer,
 {
     const Storage::Value root = _writer->Load();
     const Storage::Value& part = root[key];
-    if (part.IsNull())
+    if (part.IsNull()) {
         return false;
+    }
     (deserializer.*load)(part);
     return true;
 }

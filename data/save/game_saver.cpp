@@ -16,8 +16,9 @@ GameSaver::GameSaver(std::shared_ptr<Kovo::AppNotificationManager> notifications
 
 void GameSaver::Save()
 {
-    if (_isCleared)
+    if (_isCleared) {
         return;
+    }
     Storage::Value root("root");
     _game->Save(root[kGameStateKey]);
     _game->SavePermanent(root[kAppStateKey]);

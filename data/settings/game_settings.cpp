@@ -70,24 +70,27 @@ std::vector<Logic::PlayerLevelInfo> GameSettings::GetPlayerLevelInfo() const
 std::vector<Logic::Parameter> GameSettings::GetVideoBonusPerLevel() const
 {
     std::vector<Logic::Parameter> bonuses;
-    for (const Reader::LevelEntry& level : levels)
+    for (const Reader::LevelEntry& level : levels) {
         bonuses.push_back({Logic::ParameterType::Pont, level.videoBonus});
+    }
     return bonuses;
 }
 
 std::vector<double> GameSettings::GetExperiencePerLevel() const
 {
     std::vector<double> experience;
-    for (size_t level = 1; level < levels.size(); ++level)
+    for (size_t level = 1; level < levels.size(); ++level) {
         experience.push_back(levels[level].experience);
+    }
     return experience;
 }
 
 std::vector<Logic::UnlockInfo> GameSettings::GetUnlockInfo() const
 {
     std::vector<Logic::UnlockInfo> infos;
-    for (const Reader::ItemEntry& item : items)
+    for (const Reader::ItemEntry& item : items) {
         infos.push_back(item.MakeUnlockInfo());
+    }
     return infos;
 }
 

@@ -11,10 +11,12 @@ namespace {
 template <class Join, class Part>
 std::unique_ptr<Part> Fold(std::span<std::unique_ptr<Part>> parts)
 {
-    if (parts.empty())
+    if (parts.empty()) {
         return nullptr;
-    if (parts.size() == 1)
+    }
+    if (parts.size() == 1) {
         return std::move(parts.front());
+    }
     const size_t half = (parts.size() + 1) / 2;
     return std::make_unique<Join>(Fold<Join>(parts.first(half)), Fold<Join>(parts.subspan(half)));
 }
@@ -27,8 +29,9 @@ ItemMaker::ActionPtr MakeCharge(const Logic::Parameter& price, Logic::IActionFac
 // A business is bought once, and then raised one level at a time.
 ItemMaker::ConditionPtr MakeUpgradeCondition(const Logic::Business& business, Logic::IActionFactory* factory)
 {
-    if (business.level == 0)
+    if (business.level == 0) {
         return std::make_unique<Logic::NotCondition>(factory->CreateBusinessEqualOrGreater({business.name, 0, 0}));
+    }
     return factory->CreateBusinessEqual({business.name, business.level - 1, 0});
 }
 
@@ -63,44 +66,54 @@ std::vector<std::unique_ptr<Logic::Task>> ItemMaker::Make(const BusinessEntry& r
 ItemMaker::ActionPtr ItemMaker::MakeAction(const ItemEntry& row, Logic::IActionFactory* factory)
 {
     std::vector<ActionPtr> actions;
-    if (row.payment.value != 0)
+    if (row.payment.value != 0) {
         actions.push_back(MakeCharge(row.payment, factory));
-    for (const auto& entry : row.actions)
+    }
+    for (const auto& entry : row.actions) {
         actions.push_back(entry->MakeAction(factory));
-    if (row.experience.IsValid())
+    }
+    if (row.experience.IsValid()) {
         actions.push_back(row.experience.MakeAction(factory));
-    if (row.GrantsBusiness())
+    }
+    if (row.GrantsBusiness()) {
         actions.push_back(factory->CreateBusinessUpgrade(row.business));
+    }
     return Accumulate(std::move(actions));
 }
 
 ItemMaker::ActionPtr ItemMaker::MakeAction(const EventEntry& row, Logic::IActionFactory* factory)
 {
     std::vector<ActionPtr> actions;
-    for (const auto& entry : row.actions)
+    for (const auto& entry : row.actions) {
         actions.push_back(entry->MakeAction(factory));
+    }
     return Accumulate(std::move(actions));
 }
 
 ItemMaker::ConditionPtr ItemMaker::MakeCondition(const ItemEntry& row, Logic::IActionFactory* factory)
 {
     std::vector<ConditionPtr> conditions;
-    if (row.level > 0)
+    if (row.level > 0) {
         conditions.push_back(factory->CreateLevelEqualOrGreater(row.level));
-    if (row.payment.value != 0)
+    }
+    if (row.payment.value != 0) {
         conditions.push_back(factory->CreateParameterEqualOrGreater(row.payment));
-    for (const Logic::Business& business : row.requirements)
+    }
+    for (const Logic::Business& business : row.requirements) {
         conditions.push_back(factory->CreateBusinessEqualOrGreater(business));
-    if (row.GrantsBusiness())
+    }
+    if (row.GrantsBusiness()) {
         conditions.push_back(MakeUpgradeCondition(row.business, factory));
+    }
     return Accumulate(std::move(conditions));
 }
 
 ItemMaker::ConditionPtr ItemMaker::MakeCondition(const EventEntry& row, Logic::IActionFactory* factory)
 {
     std::vector<ConditionPtr> conditions;
-    for (const auto& entry : row.conditions)
+    for (const auto& entry : row.conditions) {
         conditions.push_back(entry->MakeCondition(factory));
+    }
     return Accumulate(std::move(conditions));
 }
 

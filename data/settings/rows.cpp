@@ -13,8 +13,9 @@ namespace {
 
 bool ReadNotEmpty(const std::string& cell, std::string& text)
 {
-    if (cell.empty())
+    if (cell.empty()) {
         return false;
+    }
     text = cell;
     return true;
 }
@@ -29,8 +30,9 @@ bool ReadReal(const std::string& cell, double& number)
 bool ReadNotNegative(const std::string& cell, double& number)
 {
     const auto parsed = ParseReal(cell);
-    if (!parsed || *parsed < 0)
+    if (!parsed || *parsed < 0) {
         return false;
+    }
     number = *parsed;
     return true;
 }
@@ -43,8 +45,9 @@ bool ReadNotNegativeOrEmpty(const std::string& cell, double& number)
 bool ReadPeriod(const std::string& cell, int& period)
 {
     const int parsed = ParseInteger(cell);
-    if (parsed < 0)
+    if (parsed < 0) {
         return false;
+    }
     period = parsed;
     return true;
 }
@@ -65,14 +68,17 @@ bool SuperEventReader::Read(const std::string& line, Logic::SuperEvent& out)
 {
     enum Column { kName, kWeight, kFirstAnswer, kSecondAnswer, kThirdAnswer, kColumnCount };
     return ReadRow(line, kColumnCount, out, [](const Cells& cells, Logic::SuperEvent& row) {
-        if (!ReadNotEmpty(cells[kName], row.name) || !ReadNotNegative(cells[kWeight], row.weight))
+        if (!ReadNotEmpty(cells[kName], row.name) || !ReadNotNegative(cells[kWeight], row.weight)) {
             return false;
-        for (const Column answer : {kFirstAnswer, kSecondAnswer, kThirdAnswer}) {
-            if (!Utils::SplitAndTrim(cells[answer], kListSeparator, row.variants.emplace_back()))
-                return false;
         }
-        if (row.variants.back().empty())
+        for (const Column answer : {kFirstAnswer, kSecondAnswer, kThirdAnswer}) {
+            if (!Utils::SplitAndTrim(cells[answer], kListSeparator, row.variants.emplace_back())) {
+                return false;
+            }
+        }
+        if (row.variants.back().empty()) {
             row.variants.pop_back();
+        }
         return true;
     });
 }
@@ -111,8 +117,9 @@ bool ItemEntry::ReadEvents(const std::string& cell)
 
 bool ItemEntry::ReadEventFireProbability(const std::string& cell)
 {
-    if (!ReadNotNegativeOrEmpty(cell, eventFireProbability))
+    if (!ReadNotNegativeOrEmpty(cell, eventFireProbability)) {
         return false;
+    }
     eventFireProbability /= kPercentsInWhole;
     return true;
 }
@@ -125,8 +132,9 @@ bool ItemEntry::ReadPayment(const std::string& cell, const Reader* reader)
 bool ItemEntry::ReadLevel(const std::string& cell)
 {
     const int number = ParseInteger(cell);
-    if (number < 1)
+    if (number < 1) {
         return false;
+    }
     level = number - 1;
     return true;
 }
@@ -149,18 +157,21 @@ Logic::Item ItemEntry::MakeItem(Logic::IActionFactory* factory) const
 Logic::UnlockInfo ItemEntry::MakeUnlockInfo() const
 {
     Logic::UnlockRequirements needs{.businesses = requirements, .level = level};
-    if (payment.value > 0)
+    if (payment.value > 0) {
         needs.currency.push_back(payment);
-    if (business.level > 0)
+    }
+    if (business.level > 0) {
         needs.businesses.push_back({business.name, business.level - 1, 0});
+    }
     return {.requirements = std::move(needs), .business = business, .name = name};
 }
 
 std::vector<ParameterEntry> ItemEntry::GetActiveParameters() const
 {
     std::vector<ParameterEntry> amounts;
-    for (const auto& action : actions)
+    for (const auto& action : actions) {
         amounts.push_back(action->GetActiveParameter());
+    }
     amounts.push_back(experience);
     std::erase_if(amounts, [](const ParameterEntry& amount) { return !amount.IsValid(); });
     return amounts;

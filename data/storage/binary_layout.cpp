@@ -30,8 +30,9 @@ void BinarySerializer::Serialize(std::ostream& stream, const Value& value)
     case ValueType::String: Serialize(stream, value.GetText()); break;
     case ValueType::List:
         Serialize(stream, static_cast<double>(value.GetChildren().size()));
-        for (const Value& child : value.GetChildren())
+        for (const Value& child : value.GetChildren()) {
             Serialize(stream, child);
+        }
         break;
     }
 }
@@ -59,8 +60,9 @@ void BinarySerializer::Serialize(std::ostream& stream, bool flag)
 
 Value BinaryDeserializer::Deserialize(std::istream& stream)
 {
-    if (_openLists >= kMaxNestingDepth)
+    if (_openLists >= kMaxNestingDepth) {
         stream.setstate(std::ios::failbit);
+    }
 
     Value value(DeserializeString(stream));
     switch (DeserializeType(stream)) {
@@ -70,8 +72,9 @@ Value BinaryDeserializer::Deserialize(std::istream& stream)
     case ValueType::List: value.SetChildren(DeserializeChildren(stream)); break;
     default: break;
     }
-    if (!stream)
+    if (!stream) {
         return Value::Null;
+    }
     return value;
 }
 
@@ -80,8 +83,9 @@ std::vector<Value> BinaryDeserializer::DeserializeChildren(std::istream& stream)
     const size_t count = DeserializeCount(stream);
     std::vector<Value> children;
     ++_openLists;
-    while (stream && children.size() < count)
+    while (stream && children.size() < count) {
         children.push_back(Deserialize(stream));
+    }
     --_openLists;
     return children;
 }

@@ -59,8 +59,9 @@ public:
     {
         std::vector<Value> children;
         children.reserve(elements.size());
-        for (const T& element : elements)
+        for (const T& element : elements) {
             children.emplace_back() = element;
+        }
         SetChildren(std::move(children));
         return *this;
     }
@@ -76,8 +77,9 @@ public:
     {
         std::vector<T> elements;
         elements.reserve(_children.size());
-        for (const Value& child : _children)
+        for (const Value& child : _children) {
             elements.push_back(child.Get<T>());
+        }
         return elements;
     }
 

@@ -13,8 +13,9 @@ std::optional<double> ParseReal(const std::string& text)
     static const locale_t classicLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     char* end = nullptr;
     const double number = strtod_l(text.c_str(), &end, classicLocale);
-    if (end == text.c_str() || std::isnan(number))
+    if (end == text.c_str() || std::isnan(number)) {
         return std::nullopt;
+    }
     return ToFinite(number);
 }
 

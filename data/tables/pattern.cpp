@@ -12,12 +12,14 @@ std::optional<Pattern::Match> Pattern::Search(std::string_view text) const
 {
     const int count = _expression->NumberOfCapturingGroups() + 1;
     std::vector<re2::StringPiece> groups(count);
-    if (!_expression->Match({text.data(), text.size()}, 0, text.size(), RE2::UNANCHORED, groups.data(), count))
+    if (!_expression->Match({text.data(), text.size()}, 0, text.size(), RE2::UNANCHORED, groups.data(), count)) {
         return std::nullopt;
+    }
 
     Match match;
-    for (const re2::StringPiece& group : groups)
+    for (const re2::StringPiece& group : groups) {
         match.emplace_back(group.begin(), group.end());
+    }
     return match;
 }
 

@@ -19,8 +19,9 @@ bool ReadRow(const std::string& line, size_t columnCount, Row& out, Read read)
 {
     const Cells cells = Utils::Split(line, kCellSeparator);
     Row row{};
-    if (cells.size() < columnCount || !read(cells, row))
+    if (cells.size() < columnCount || !read(cells, row)) {
         return false;
+    }
     out = std::move(row);
     return true;
 }
@@ -31,8 +32,9 @@ std::vector<Row> ReadRows(std::istream& stream, Read read)
 {
     std::vector<Row> rows;
     for (const std::string& line : Utils::SplitLines(stream)) {
-        if (Row row{}; read(line, row))
+        if (Row row{}; read(line, row)) {
             rows.push_back(std::move(row));
+        }
     }
     return rows;
 }

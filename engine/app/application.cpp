@@ -28,20 +28,23 @@ Application::~Application()
 
 void Application::Launch()
 {
-    if (!_entry->DidFinishLaunching())
+    if (!_entry->DidFinishLaunching()) {
         throw FatalError("the game could not start");
+    }
 }
 
 void Application::EnterBackground()
 {
-    if (!std::exchange(_isInBackground, true))
+    if (!std::exchange(_isInBackground, true)) {
         _entry->DidEnterBackground();
+    }
 }
 
 void Application::EnterForeground()
 {
-    if (std::exchange(_isInBackground, false))
+    if (std::exchange(_isInBackground, false)) {
         _entry->WillEnterForeground();
+    }
 }
 
 } // namespace Zel::Engine

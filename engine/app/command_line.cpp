@@ -34,9 +34,10 @@ PixelSize ParseSize(std::string_view text)
     const std::size_t cross = text.find('x');
     const int width = ToNumber<int>(text.substr(0, cross)).value_or(0);
     const int height = cross == text.npos ? 0 : ToNumber<int>(text.substr(cross + 1)).value_or(0);
-    if (std::min(width, height) < kMinSide || std::max(width, height) > kMaxSide)
+    if (std::min(width, height) < kMinSide || std::max(width, height) > kMaxSide) {
         throw FatalError("--size takes WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
                          std::to_string(kMaxSide));
+    }
     return {width, height};
 }
 
@@ -67,8 +68,9 @@ std::optional<LaunchOptions> Parse(int argc, const char* const* argv, const Prog
     add({"--size", "WxH", "The size of the picture in pixels", [&](auto& text) { options.size = ParseSize(text); }});
     add({"--data-dir", "DIR", "Where the saved game is kept", [&](auto& text) { options.dataDirectory = text; }});
     add({"--resources", "DIR", "Where the baked resources are", [&](auto& text) { options.resources = text; }});
-    for (const ProgramOption& option : program.options)
+    for (const ProgramOption& option : program.options) {
         add(option);
+    }
 
     try {
         parser.parse(argc, argv);
@@ -77,10 +79,12 @@ std::optional<LaunchOptions> Parse(int argc, const char* const* argv, const Prog
         return std::nullopt;
     }
 
-    if (options.resources.empty())
+    if (options.resources.empty()) {
         options.resources = FindResources(program.name);
-    if (!HasFiles(options.resources))
+    }
+    if (!HasFiles(options.resources)) {
         throw FatalError("there are no resources in " + options.resources + "; name their folder with --resources");
+    }
     return options;
 }
 
@@ -92,8 +96,9 @@ int RunProgram(int argc, const char* const* argv, const Program& program,
     // A limit on the size of files should fail a save, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        if (const auto options = Parse(argc, argv, program))
+        if (const auto options = Parse(argc, argv, program)) {
             body(*options);
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << program.name << ": " << error.what() << '\n';
@@ -104,8 +109,9 @@ int RunProgram(int argc, const char* const* argv, const Program& program,
 double ParseNumber(const std::string& text)
 {
     const auto number = ToNumber<double>(text);
-    if (!number || !std::isfinite(*number))
+    if (!number || !std::isfinite(*number)) {
         throw std::invalid_argument("'" + text + "' is not a number");
+    }
     return *number;
 }
 

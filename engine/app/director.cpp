@@ -111,8 +111,9 @@ void Director::StopAnimation()
 
 void Director::Update(float seconds)
 {
-    if (!_isAnimating)
+    if (!_isAnimating) {
         return;
+    }
     _time += seconds;
     AdvanceTransition(seconds);
     _scheduler.Update(seconds);
@@ -127,15 +128,17 @@ void Director::AdvanceTransition(float seconds)
 {
     if (_next.scene) {
         const Passage next = std::exchange(_next, {});
-        if (_leaving.scene)
+        if (_leaving.scene) {
             FinishTransition();
+        }
         _leaving = {_scene ? _scene.get() : create<Scene>(), next.transition};
         _scene = next.scene;
         next.scene->Enter();
     }
     _leaving.elapsed += seconds;
-    if (_leaving.scene && _leaving.elapsed + kTolerance >= _leaving.transition.seconds)
+    if (_leaving.scene && _leaving.elapsed + kTolerance >= _leaving.transition.seconds) {
         FinishTransition();
+    }
 }
 
 void Director::FinishTransition()
@@ -150,8 +153,9 @@ void Director::FinishTransition()
 void Director::Arrange()
 {
     for (Node* root : std::initializer_list<Node*>{_leaving.scene, _scene, _overlay}) {
-        if (root)
+        if (root) {
             root->ArrangePending();
+        }
     }
 }
 
@@ -159,10 +163,11 @@ void Director::Draw(DrawList& list)
 {
     Arrange();
     list.Reset(_frame, GetPixelsPerPoint());
-    if (_leaving.scene)
+    if (_leaving.scene) {
         DrawTransition(list);
-    else if (_scene)
+    } else if (_scene) {
         _scene->Visit(list, {});
+    }
     _overlay->Visit(list, {});
 }
 
@@ -180,16 +185,18 @@ void Director::DrawTransition(DrawList& list) const
 
 Node* Director::FindTouchTarget(Vec2 world) const
 {
-    if (!_isAnimating || IsInTransition() || !Rect{{}, _visibleSize}.Contains(world))
+    if (!_isAnimating || IsInTransition() || !Rect{{}, _visibleSize}.Contains(world)) {
         return nullptr;
+    }
     Node* target = Engine::FindTouchTarget(GetOverlay(), world);
     return target || !_scene ? target : Engine::FindTouchTarget(*_scene.get(), world);
 }
 
 void Director::TurnWheel(Vec2 world, float notches)
 {
-    for (RefPtr<Node> node = FindTouchTarget(world); node && !node->OnWheel(notches);)
+    for (RefPtr<Node> node = FindTouchTarget(world); node && !node->OnWheel(notches);) {
         node = node->GetParent();
+    }
 }
 
 } // namespace Zel::Engine

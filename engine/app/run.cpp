@@ -25,10 +25,12 @@ constexpr int kSignalCheckMilliseconds = 1000;
 
 std::string FindDataDirectory(const std::string& programName)
 {
-    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data == '/')
+    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data == '/') {
         return std::string(data) + '/' + programName;
-    if (const char* home = SDL_getenv("HOME"); home && *home)
+    }
+    if (const char* home = SDL_getenv("HOME"); home && *home) {
         return std::string(home) + "/.local/share/" + programName;
+    }
     throw FatalError("there is no home folder to save the game in; name a folder with --data-dir");
 }
 
@@ -47,10 +49,11 @@ public:
         RunFrame();
         _window.SetIcon(Files::FindResource(kIcon));
         for (HandleEvents(); !_isClosed; HandleEvents()) {
-            if (_application.IsInBackground())
+            if (_application.IsInBackground()) {
                 SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
-            else
+            } else {
                 RunFrame();
+            }
         }
         _application.EnterBackground();
     }
@@ -109,12 +112,14 @@ private:
 
     void OnButton(const SDL_MouseButtonEvent& event)
     {
-        if (event.button != SDL_BUTTON_LEFT)
+        if (event.button != SDL_BUTTON_LEFT) {
             return;
-        if (event.state == SDL_PRESSED)
+        }
+        if (event.state == SDL_PRESSED) {
             _director.BeginTouch(ToWorld(event.x, event.y));
-        else
+        } else {
             _director.EndTouch(ToWorld(event.x, event.y));
+        }
     }
 
     Vec2 ToWorld(int x, int y) const { return _director.ToWorld(_window.ToFramePixels(x, y)); }
@@ -142,8 +147,9 @@ int Run(int argc, const char* const* argv, const Program& program, std::unique_p
                                                               : options.dataDirectory);
         // Of two windows on one save, the one closed last would overwrite all that was played in the other.
         const FolderLock lock(Files::GetDataDirectory());
-        if (lock.IsHeldElsewhere())
+        if (lock.IsHeldElsewhere()) {
             throw FatalError("the game saved in " + Files::GetDataDirectory() + " is already open in another window");
+        }
         DesktopGame(std::move(entry), options.size).Play();
     });
 }

@@ -4,19 +4,22 @@ namespace Zel::Engine {
 
 Node* FindTouchTarget(Node& root, Vec2 world)
 {
-    if (!root.IsVisible() || (root.ClipsChildren() && !root.Contains(world)))
+    if (!root.IsVisible() || (root.ClipsChildren() && !root.Contains(world))) {
         return nullptr;
+    }
 
     const auto& children = root.GetChildren();
     auto child = children.rbegin();
     const auto searchWhile = [&](auto goesOn) {
         Node* found = nullptr;
-        for (; !found && child != children.rend() && goesOn(*child->get()); ++child)
+        for (; !found && child != children.rend() && goesOn(*child->get()); ++child) {
             found = FindTouchTarget(*child->get(), world);
+        }
         return found;
     };
-    if (Node* inFront = searchWhile([](const Node& node) { return node.GetZOrder() >= 0; }))
+    if (Node* inFront = searchWhile([](const Node& node) { return node.GetZOrder() >= 0; })) {
         return inFront;
+    }
     return root.AcceptsTouchAt(world) ? &root : searchWhile([](const Node&) { return true; });
 }
 
@@ -25,34 +28,39 @@ void TouchDispatcher::Begin(Node* target, Vec2 world, double time)
     Cancel();
     _touch = {world, world, world, time};
     _target = target;
-    if (const RefPtr<Node> kept = _target)
+    if (const RefPtr<Node> kept = _target) {
         kept->OnTouchBegan(_touch);
+    }
 }
 
 void TouchDispatcher::Move(Vec2 world, double time)
 {
     Advance(world, time);
-    if (const RefPtr<Node> target = _target)
+    if (const RefPtr<Node> target = _target) {
         target->OnTouchMoved(_touch);
+    }
 }
 
 void TouchDispatcher::End(Vec2 world, double time)
 {
     Advance(world, time);
-    if (const RefPtr<Node> target = std::exchange(_target, nullptr))
+    if (const RefPtr<Node> target = std::exchange(_target, nullptr)) {
         target->OnTouchEnded(_touch);
+    }
 }
 
 void TouchDispatcher::Cancel()
 {
-    if (const RefPtr<Node> target = std::exchange(_target, nullptr))
+    if (const RefPtr<Node> target = std::exchange(_target, nullptr)) {
         target->OnTouchCancelled(_touch);
+    }
 }
 
 void TouchDispatcher::CancelIfTargetIsGone()
 {
-    if (_target && !(_target->IsRunning() && _target->IsVisibleInTree()))
+    if (_target && !(_target->IsRunning() && _target->IsVisibleInTree())) {
         Cancel();
+    }
 }
 
 void TouchDispatcher::Advance(Vec2 world, double time)

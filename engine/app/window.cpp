@@ -22,12 +22,14 @@ bool IsSet(const char* variable)
 // Left to itself, SDL would fall back on a driver that shows nothing.
 void ChooseVideoDrivers()
 {
-    if (IsSet("SDL_VIDEODRIVER"))
+    if (IsSet("SDL_VIDEODRIVER")) {
         return;
+    }
     const bool hasX = IsSet("DISPLAY");
     const bool hasWayland = IsSet("WAYLAND_DISPLAY");
-    if (!hasX && !hasWayland)
+    if (!hasX && !hasWayland) {
         throw FatalError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX ? (hasWayland ? "x11,wayland" : "x11") : "wayland");
 }
 
@@ -61,8 +63,9 @@ Window::Video::Video()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw FatalError(std::string("cannot open the display: ") + SDL_GetError());
+    }
     SDL_StopTextInput();
 }
 
@@ -79,10 +82,12 @@ Window::Window(const ViewAttributes& attributes, std::optional<PixelSize> size)
     _window.reset(SDL_CreateWindow(attributes.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    _proportions.width, _proportions.height,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (_window)
+    if (_window) {
         _output.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!_output)
+    }
+    if (!_output) {
         throw FatalError(std::string("cannot open a window: ") + SDL_GetError());
+    }
     _renderer = WindowRenderer::Create(*_output);
     SDL_SetWindowMinimumSize(_window.get(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_ShowWindow(_window.get());
@@ -91,8 +96,9 @@ Window::Window(const ViewAttributes& attributes, std::optional<PixelSize> size)
 void Window::SetIcon(const std::string& path)
 {
     auto picture = Bitmap::ReadPng(path);
-    if (!picture)
+    if (!picture) {
         return;
+    }
     const auto [width, height] = picture->GetSize();
     const Handle<SDL_Surface, SDL_FreeSurface> icon{
         SDL_CreateRGBSurfaceWithFormatFrom(picture->GetRow(0), width, height, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32),

@@ -30,8 +30,9 @@ class MutedErrors {
 public:
     MutedErrors() : _errors(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
     {
-        if (const Handle<FILE, fclose> nowhere{fopen("/dev/null", "we")}; nowhere && _errors >= 0)
+        if (const Handle<FILE, fclose> nowhere{fopen("/dev/null", "we")}; nowhere && _errors >= 0) {
             dup2(fileno(nowhere.get()), STDERR_FILENO);
+        }
     }
 
     ~MutedErrors()
@@ -52,8 +53,9 @@ public:
     static std::unique_ptr<Device> Open()
     {
         const MutedErrors muted;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return nullptr;
+        }
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
@@ -74,8 +76,9 @@ public:
     Mix_Chunk* GetEffect(const std::string& path)
     {
         const auto [entry, isNew] = _effects.try_emplace(path);
-        if (isNew)
+        if (isNew) {
             entry->second.reset(Mix_LoadWAV(Files::FindResource(path).c_str()));
+        }
         return entry->second.get();
     }
 
@@ -94,18 +97,21 @@ Audio::EffectId SoundCard::PlayEffect(const std::string& path)
 {
     Mix_Chunk* effect = _device ? _device->GetEffect(path) : nullptr;
     const int voice = effect ? Mix_PlayChannel(kAnyVoice, effect, 0) : -1;
-    if (voice < 0)
+    if (voice < 0) {
         return kNoEffect;
+    }
     return _device->effectOfVoice[static_cast<size_t>(voice)] = ++_lastEffect;
 }
 
 void SoundCard::StopEffect(EffectId effect)
 {
-    if (!_device || effect == kNoEffect)
+    if (!_device || effect == kNoEffect) {
         return;
+    }
     const auto& voices = _device->effectOfVoice;
-    if (const auto voice = std::ranges::find(voices, effect); voice != voices.end())
+    if (const auto voice = std::ranges::find(voices, effect); voice != voices.end()) {
         Mix_HaltChannel(static_cast<int>(voice - voices.begin()));
+    }
 }
 
 void SoundCard::PlayMusic(const std::string& path)
@@ -119,42 +125,48 @@ void SoundCard::PlayMusic(const std::string& path)
 void SoundCard::PauseMusic()
 {
     _musicPaused = true;
-    if (_device)
+    if (_device) {
         Mix_PauseMusic();
+    }
 }
 
 void SoundCard::ResumeMusic()
 {
     _musicPaused = false;
-    if (_device)
+    if (_device) {
         Mix_ResumeMusic();
+    }
 }
 
 void SoundCard::StopMusic()
 {
     _musicPath.clear();
-    if (_device)
+    if (_device) {
         _device->music.reset();
+    }
 }
 
 void SoundCard::SetMusicVolume(float volume)
 {
     _musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (_device)
+    if (_device) {
         Mix_VolumeMusic(static_cast<int>(_musicVolume * MIX_MAX_VOLUME));
+    }
 }
 
 void SoundCard::Sleep()
 {
-    if (_device && _device->music)
+    if (_device && _device->music) {
         _musicPosition = Mix_GetMusicPosition(_device->music.get());
+    }
     _device.reset();
 }
 
 void SoundCard::Wake()
 {
-    if (_device)
+    if (_device) {
         return;
+    }
     _device = Device::Open();
     StartMusic();
 }
@@ -171,19 +183,23 @@ int SoundCard::CountEffectsHeard() const
 
 void SoundCard::StartMusic()
 {
-    if (!_device)
+    if (!_device) {
         return;
+    }
     _device->music.reset(Mix_LoadMUS(Files::FindResource(_musicPath).c_str()));
-    if (!_device->music)
+    if (!_device->music) {
         return;
+    }
 
     // Silent until it stands at its place, so that neither its start nor a paused track is heard for a moment.
     Mix_VolumeMusic(0);
     Mix_PlayMusic(_device->music.get(), kForever);
-    if (_musicPosition > 0)
+    if (_musicPosition > 0) {
         Mix_SetMusicPosition(_musicPosition);
-    if (_musicPaused)
+    }
+    if (_musicPaused) {
         Mix_PauseMusic();
+    }
     SetMusicVolume(_musicVolume);
 }
 

@@ -32,8 +32,9 @@ void RadialProgress::Draw(DrawList& list, const DrawState& state)
     // A fan about the middle, through the corners that the sweep has passed.
     static constexpr float kCornerTurns[] = {0.125f, 0.375f, 0.625f, 0.875f};
     static constexpr int kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
-    if (!_texture || _percent <= 0)
+    if (!_texture || _percent <= 0) {
         return;
+    }
 
     Vertex vertices[std::size(kCornerTurns) + 3];
     std::size_t count = 0;
@@ -50,8 +51,9 @@ void RadialProgress::Draw(DrawList& list, const DrawState& state)
     add({0.5f, 0.5f});
     addOnRim(0);
     for (const float corner : kCornerTurns) {
-        if (corner < sweep)
+        if (corner < sweep) {
             addOnRim(corner);
+        }
     }
     addOnRim(sweep);
     list.AddTriangles(_texture, state, std::span(vertices, count), std::span(kFan, (count - 2) * 3));

@@ -8,14 +8,16 @@ void Sprite::SetFrame(const std::string& name)
 {
     _frame = name;
     _texture = Texture::Load(name);
-    if (_texture)
+    if (_texture) {
         SetSize(_texture->GetSize());
+    }
 }
 
 void Sprite::Draw(DrawList& list, const DrawState& state)
 {
-    if (_texture)
+    if (_texture) {
         list.AddQuad(_texture, state, {{}, GetSize()});
+    }
 }
 
 } // namespace Zel::Engine

@@ -26,15 +26,17 @@ Browser& Browser::Get()
 
 bool DesktopBrowser::OpenUrl(const std::string& url)
 {
-    if (!IsLink(url))
+    if (!IsLink(url)) {
         return false;
+    }
 
     std::string opener = "xdg-open";
     std::string link = url;
     char* const arguments[] = {opener.data(), link.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ) != 0)
+    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ) != 0) {
         return false;
+    }
 
     // The opener may live as long as the browser does.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();

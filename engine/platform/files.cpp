@@ -45,10 +45,11 @@ std::optional<std::string> ReadToEnd(int file)
     std::string content;
     char buffer[16 * 1024];
     while (const ssize_t count = read(file, buffer, sizeof buffer)) {
-        if (count > 0)
+        if (count > 0) {
             content.append(buffer, static_cast<size_t>(count));
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             return std::nullopt;
+        }
     }
     return content;
 }
@@ -58,8 +59,9 @@ int OpenForWriting(const std::string& path)
 {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_CLOEXEC;
     const int file = open(path.c_str(), kFlags, kNewFileMode);
-    if (file >= 0 || errno != ENOENT)
+    if (file >= 0 || errno != ENOENT) {
         return file;
+    }
 
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
@@ -71,8 +73,9 @@ bool HasLeft(int file, const std::string& path)
 {
     struct stat opened {};
     struct stat named {};
-    if (stat(path.c_str(), &named) != 0)
+    if (stat(path.c_str(), &named) != 0) {
         return errno == ENOENT;
+    }
     return fstat(file, &opened) == 0 && opened.st_ino != named.st_ino;
 }
 
@@ -81,13 +84,15 @@ int OpenDraft(const std::string& path)
 {
     for (;;) {
         const int file = OpenForWriting(path);
-        if (file < 0)
+        if (file < 0) {
             return file;
+        }
         while (flock(file, LOCK_EX) != 0 && errno == EINTR) {
         }
         // The process that we waited for may have moved this very file into place.
-        if (!HasLeft(file, path))
+        if (!HasLeft(file, path)) {
             return file;
+        }
         close(file);
     }
 }
@@ -96,16 +101,18 @@ int OpenDraft(const std::string& path)
 
 int WriteAndSync(int file, std::string_view content)
 {
-    if (ftruncate(file, 0) != 0)
+    if (ftruncate(file, 0) != 0) {
         return errno;
+    }
     while (!content.empty()) {
         const ssize_t count = write(file, content.data(), content.size());
-        if (count > 0)
+        if (count > 0) {
             content.remove_prefix(static_cast<size_t>(count));
-        else if (count == 0)
+        } else if (count == 0) {
             return EIO;
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             return errno;
+        }
     }
     return fsync(file) == 0 ? kNoError : errno;
 }
@@ -120,13 +127,16 @@ int ReplaceThroughDraft(const std::string& path, std::string_view content)
 {
     const std::string draft = path + kDraftSuffix;
     const int file = OpenDraft(draft);
-    if (file < 0)
+    if (file < 0) {
         return errno;
+    }
     int error = WriteAndSync(file, content);
-    if (error == kNoError)
+    if (error == kNoError) {
         error = Rename(draft, path);
-    if (error != kNoError)
+    }
+    if (error != kNoError) {
         unlink(draft.c_str());
+    }
     close(file);
     return error;
 }
@@ -141,8 +151,9 @@ void Files::SetResourceRoot(const std::string& directory)
 void Files::AddSearchPath(const std::string& folder)
 {
     auto& searchPaths = GetLocations().searchPaths;
-    if (std::ranges::find(searchPaths, folder) == searchPaths.end())
+    if (std::ranges::find(searchPaths, folder) == searchPaths.end()) {
         searchPaths.push_back(folder);
+    }
 }
 
 void Files::ClearSearchPaths()
@@ -154,8 +165,9 @@ std::string Files::FindResource(const std::string& name)
 {
     const Locations& locations = GetLocations();
     for (const std::string& folder : locations.searchPaths) {
-        if (const fs::path path = locations.resourceRoot / folder / name; IsRegularFile(path))
+        if (const fs::path path = locations.resourceRoot / folder / name; IsRegularFile(path)) {
             return path;
+        }
     }
     const fs::path path = locations.resourceRoot / name;
     return IsRegularFile(path) ? path.string() : std::string();
@@ -185,11 +197,13 @@ bool Files::Exists(const std::string& path)
 std::optional<std::string> Files::ReadFile(const std::string& path)
 {
     // A pipe or a device might never end.
-    if (!IsRegularFile(path))
+    if (!IsRegularFile(path)) {
         return std::nullopt;
+    }
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    if (file < 0) {
         return std::nullopt;
+    }
     auto content = ReadToEnd(file);
     close(file);
     return content;
@@ -198,8 +212,9 @@ std::optional<std::string> Files::ReadFile(const std::string& path)
 bool Files::WriteAtomically(const std::string& path, std::string_view content)
 {
     const int error = ReplaceThroughDraft(path, content);
-    if (error != kNoError)
+    if (error != kNoError) {
         std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), std::strerror(error));
+    }
     return error == kNoError;
 }
 

@@ -19,8 +19,9 @@ FolderLock::FolderLock(const std::string& path)
 
 FolderLock::~FolderLock()
 {
-    if (_folder >= 0)
+    if (_folder >= 0) {
         close(_folder);
+    }
 }
 
 } // namespace Zel::Engine

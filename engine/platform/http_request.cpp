@@ -16,8 +16,9 @@ constexpr long kSuccessClass = 2;
 std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* destination)
 {
     auto& body = *static_cast<std::string*>(destination);
-    if (body.size() + count > HttpRequest::kMaxBodySize)
+    if (body.size() + count > HttpRequest::kMaxBodySize) {
         return CURL_WRITEFUNC_ERROR;
+    }
     body.append(bytes, count);
     return count;
 }
@@ -49,12 +50,14 @@ public:
     void Advance()
     {
         int running = 0;
-        if (curl_multi_perform(_runner.get(), &running) == CURLM_OK && running > 0)
+        if (curl_multi_perform(_runner.get(), &running) == CURLM_OK && running > 0) {
             return;
+        }
         _isFinished = true;
         const bool succeeded = HasSucceeded();
-        if (const Callback callback = std::exchange(_callback, nullptr))
+        if (const Callback callback = std::exchange(_callback, nullptr)) {
             callback(succeeded, succeeded ? _body : std::string());
+        }
     }
 
 private:
@@ -81,10 +84,11 @@ HttpRequest::HttpRequest(const std::string& url, Callback callback, std::chrono:
     const std::string key = "HttpRequest" + std::to_string(++count);
     Scheduler& scheduler = Director::Get().GetScheduler();
     scheduler.Schedule(key, Timing::EveryFrame(), [&scheduler, key, watched = std::weak_ptr(_transfer)](float) {
-        if (const auto transfer = watched.lock(); transfer && !transfer->IsFinished())
+        if (const auto transfer = watched.lock(); transfer && !transfer->IsFinished()) {
             transfer->Advance();
-        else
+        } else {
             scheduler.Unschedule(key);
+        }
     });
 }
 

@@ -54,21 +54,24 @@ Bitmap Bitmap::Halved() const
 void Bitmap::Premultiply()
 {
     for (Color& pixel : _pixels) {
-        if (pixel.a != 255)
+        if (pixel.a != 255) {
             pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : Premultiplied(pixel);
+        }
     }
 }
 
 void Bitmap::MakeGrey()
 {
-    for (Color& pixel : _pixels)
+    for (Color& pixel : _pixels) {
         pixel = Greyed(pixel);
+    }
 }
 
 Color Premultiplied(Color color)
 {
-    if (color.a == 255)
+    if (color.a == 255) {
         return color;
+    }
     const auto scale = [&](int part) { return static_cast<std::uint8_t>((part * color.a + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }

@@ -27,8 +27,9 @@ int CountHalvings(const Texture& texture, const Vertex& a, const Vertex& b, cons
         ParallelogramArea(a.uv, b.uv, c.uv) * static_cast<float>(texture.GetPixelWidth() * texture.GetPixelHeight());
     const float pixels = ParallelogramArea(a.position, b.position, c.position);
     int halvings = 0;
-    for (; halvings < kMaxHalvings && pixels > 0 && texels > pixels * kMaxTexelsPerPixel; texels /= 4)
+    for (; halvings < kMaxHalvings && pixels > 0 && texels > pixels * kMaxTexelsPerPixel; texels /= 4) {
         ++halvings;
+    }
     return halvings;
 }
 
@@ -38,8 +39,9 @@ bool IsInSight(std::span<const Vertex> vertices, const PixelRect& clip)
     Vec2 low = vertices.front().position;
     Vec2 high = low;
     for (const Vertex& vertex : vertices) {
-        if (!(std::abs(vertex.position.x) + std::abs(vertex.position.y) < kFarthestPixel))
+        if (!(std::abs(vertex.position.x) + std::abs(vertex.position.y) < kFarthestPixel)) {
             return false;
+        }
         low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
@@ -65,8 +67,9 @@ void DrawList::Reset(PixelSize frame, float pixelsPerPoint)
 void DrawList::AddTriangles(Texture* texture, const DrawState& state, std::span<const Vertex> vertices,
                             std::span<const int> indices)
 {
-    if (indices.size() < 3 || state.tint.a == 0)
+    if (indices.size() < 3 || state.tint.a == 0) {
         return;
+    }
 
     const std::size_t firstVertex = _vertices.size();
     for (const Vertex& vertex : vertices) {
@@ -85,11 +88,13 @@ void DrawList::AddTriangles(Texture* texture, const DrawState& state, std::span<
     }
 
     TextureVariant variant;
-    if (texture && texture->HasVariants())
+    if (texture && texture->HasVariants()) {
         variant = {CountHalvings(*texture, added[indices[0]], added[indices[1]], added[indices[2]]), state.isGrey};
+    }
     Batch& batch = GetBatch(texture, variant, firstVertex);
-    for (const int index : indices)
+    for (const int index : indices) {
         _indices.push_back(static_cast<int>(batch.vertexCount) + index);
+    }
     batch.vertexCount += vertices.size();
     batch.indexCount += indices.size();
 }
@@ -97,8 +102,9 @@ void DrawList::AddTriangles(Texture* texture, const DrawState& state, std::span<
 void DrawList::AddQuad(Texture* texture, const DrawState& state, const Rect& place, const Rect& uv, Color color)
 {
     static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
-    if (place.size.width == 0 || place.size.height == 0 || color.a == 0)
+    if (place.size.width == 0 || place.size.height == 0 || color.a == 0) {
         return;
+    }
     const Vertex corners[] = {{{place.Left(), place.Top()}, {uv.Left(), uv.Bottom()}, color},
                               {{place.Right(), place.Top()}, {uv.Right(), uv.Bottom()}, color},
                               {{place.Right(), place.Bottom()}, {uv.Right(), uv.Top()}, color},
@@ -134,12 +140,13 @@ DrawList::Batch& DrawList::GetBatch(Texture* texture, TextureVariant variant, st
 {
     const PixelRect& clip = _clips.back().pixels;
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().variant != variant ||
-        _batches.back().clip != clip)
+        _batches.back().clip != clip) {
         _batches.push_back({.texture = texture,
                             .variant = variant,
                             .clip = clip,
                             .firstVertex = firstVertex,
                             .firstIndex = _indices.size()});
+    }
     return _batches.back();
 }
 

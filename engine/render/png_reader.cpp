@@ -24,12 +24,14 @@ void OnWarning(png_structp, png_const_charp) {}
 
 PngReader::PngReader(const std::string& path) : _file(std::fopen(path.c_str(), "rbe"))
 {
-    if (!_file || !IsComplete())
+    if (!_file || !IsComplete()) {
         return;
+    }
     _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     _info = png_create_info_struct(_png);
-    if (_info)
+    if (_info) {
         ReadHeader();
+    }
 }
 
 PngReader::~PngReader()
@@ -47,15 +49,17 @@ bool PngReader::IsComplete() const
 
 void PngReader::ReadHeader()
 {
-    if (setjmp(png_jmpbuf(_png)))
+    if (setjmp(png_jmpbuf(_png))) {
         return;
+    }
     png_init_io(_png, _file.get());
     png_set_user_limits(_png, kMaxSide, kMaxSide);
     // Each chunk has a checksum of its own, over far fewer bytes.
     png_set_option(_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(_png, _info);
-    if (png_get_interlace_type(_png, _info) != PNG_INTERLACE_NONE)
+    if (png_get_interlace_type(_png, _info) != PNG_INTERLACE_NONE) {
         return;
+    }
 
     _isOpaque = png_get_color_type(_png, _info) == PNG_COLOR_TYPE_RGB && !png_get_valid(_png, _info, PNG_INFO_tRNS);
     png_set_expand(_png);
@@ -67,16 +71,19 @@ void PngReader::ReadHeader()
 
 bool PngReader::Read(Bitmap& rows)
 {
-    if (!_size || rows.GetSize().width != _size->width)
+    if (!_size || rows.GetSize().width != _size->width) {
         return false;
+    }
     if (setjmp(png_jmpbuf(_png))) {
         _size.reset();
         return false;
     }
-    for (int y = 0; y < rows.GetSize().height; ++y)
+    for (int y = 0; y < rows.GetSize().height; ++y) {
         png_read_row(_png, reinterpret_cast<png_bytep>(rows.GetRow(y)), nullptr);
-    if (!_isOpaque)
+    }
+    if (!_isOpaque) {
         rows.Premultiply();
+    }
     return true;
 }
 

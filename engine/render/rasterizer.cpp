@@ -91,8 +91,9 @@ public:
     void Fill(Bitmap& frame, const PixelRect& clip, const Bitmap* texture) const
     {
         constexpr float kLeastArea = 1e-4f;
-        if (!std::isfinite(_area) || std::abs(_area) < kLeastArea)
+        if (!std::isfinite(_area) || std::abs(_area) < kLeastArea) {
             return;
+        }
         const Slope u = SlopeOf([](const Vertex& corner) { return corner.uv.x; });
         const Slope v = SlopeOf([](const Vertex& corner) { return corner.uv.y; });
         const Color flat = _corners[0].color;
@@ -102,8 +103,9 @@ public:
 
         ForEachPixel(frame, clip, [&](float x, float y) {
             const Color texel = texture ? Sample(*texture, u.At(x, y), v.At(x, y)) : kWhite;
-            if (isWhite || texel.a == 0)
+            if (isWhite || texel.a == 0) {
                 return texel;
+            }
             const Color color = isFlat ? flat : ColorAt(parts, x, y);
             return texture ? Modulate(texel, color) : color;
         });
@@ -160,8 +162,9 @@ private:
             const float shortSide = isUpperPart ? CrossingAt(top, middle, y) : CrossingAt(middle, bottom, y);
             const int end = FirstPixelFrom(std::max(longSide, shortSide), clip.x, clip.width);
             Color* pixels = frame.GetRow(row);
-            for (int x = FirstPixelFrom(std::min(longSide, shortSide), clip.x, clip.width); x < end; ++x)
+            for (int x = FirstPixelFrom(std::min(longSide, shortSide), clip.x, clip.width); x < end; ++x) {
                 Blend(pixels[x], shade(static_cast<float>(x) + 0.5f - top.x, y - top.y));
+            }
         }
     }
 
@@ -176,8 +179,9 @@ private:
 const Bitmap& Rasterizer::Draw(const DrawList& list)
 {
     const PixelSize size = list.GetFrameSize();
-    if (_frame.GetSize() != size)
+    if (_frame.GetSize() != size) {
         _frame = Bitmap(size);
+    }
     std::fill(_frame.GetRow(0), _frame.GetRow(size.height), kBlack);
 
     _textures.DropDead();
@@ -186,9 +190,10 @@ const Bitmap& Rasterizer::Draw(const DrawList& list)
         const Bitmap* texture = batch.texture ? &_textures.Get(*batch.texture, batch.variant, keep) : nullptr;
         const auto vertices = list.GetVertices(batch);
         const auto indices = list.GetIndices(batch);
-        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
             Triangle(vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]])
                 .Fill(_frame, batch.clip, texture);
+        }
     }
     return _frame;
 }

@@ -47,8 +47,9 @@ void Texture::Write(PixelRect place, const std::uint8_t* coverage)
 {
     assert(!HasVariants() && place.x >= 0 && place.y >= 0);
     assert(place.x + place.width <= _size.width && place.y + place.height <= _size.height);
-    for (int row = 0; row < place.height; ++row)
+    for (int row = 0; row < place.height; ++row) {
         std::copy_n(coverage + row * place.width, place.width, &_coverage[(place.y + row) * _size.width + place.x]);
+    }
     ++_revision;
 }
 
@@ -72,16 +73,20 @@ bool Texture::Decode(TextureVariant variant, const std::function<void(const Bitm
     PngReader reader(_path);
     Bitmap strip;
     for (int top = 0; top < _size.height; top += kStripRows) {
-        if (const PixelSize size{_size.width, std::min(kStripRows, _size.height - top)}; strip.GetSize() != size)
+        if (const PixelSize size{_size.width, std::min(kStripRows, _size.height - top)}; strip.GetSize() != size) {
             strip = Bitmap(size);
-        if (!HasVariants())
+        }
+        if (!HasVariants()) {
             CopyCoverage(strip, top);
-        else if (!reader.Read(strip))
+        } else if (!reader.Read(strip)) {
             return false;
-        for (int halving = 0; halving < variant.halvings; ++halving)
+        }
+        for (int halving = 0; halving < variant.halvings; ++halving) {
             strip = strip.Halved();
-        if (variant.isGrey)
+        }
+        if (variant.isGrey) {
             strip.MakeGrey();
+        }
         take(strip, top >> variant.halvings);
     }
     return true;
@@ -98,12 +103,14 @@ Bitmap Texture::Decode(TextureVariant variant) const
 
 Texture* TextureCache::Load(const std::string& name, float pixelsPerPoint)
 {
-    if (const auto found = _textures.find(name); found != _textures.end())
+    if (const auto found = _textures.find(name); found != _textures.end()) {
         return found->second;
+    }
     const std::string path = Files::FindResource(name);
     const auto size = PngReader(path).GetSize();
-    if (!size)
+    if (!size) {
         return nullptr;
+    }
     Texture* texture = _textures[name] = create<Texture>(path, *size, pixelsPerPoint);
     _hasNewLargePicture |= IsLarge(*texture);
     return texture;
@@ -113,11 +120,13 @@ void TextureCache::OnFrameEnded()
 {
     const bool dropsAll = std::exchange(_isDropRequested, false);
     const bool dropsLarge = std::exchange(_hasNewLargePicture, false);
-    if (!dropsAll && !dropsLarge)
+    if (!dropsAll && !dropsLarge) {
         return;
+    }
     for (auto& [name, texture] : _textures) {
-        if (!dropsAll && !IsLarge(*texture))
+        if (!dropsAll && !IsLarge(*texture)) {
             continue;
+        }
         const WeakRef<Texture> survivor = texture.get();
         texture = nullptr;
         texture = survivor.get();

@@ -14,8 +14,9 @@ namespace {
 struct Upload {
     void Resize(SDL_Renderer& renderer, PixelSize wanted, SDL_BlendMode blending)
     {
-        if (std::exchange(size, wanted) == wanted)
+        if (std::exchange(size, wanted) == wanted) {
             return;
+        }
         texture.reset(
             SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
         SDL_SetTextureBlendMode(texture.get(), blending);
@@ -41,8 +42,9 @@ public:
         _uploads.DropDead();
         for (const DrawList::Batch& batch : list.GetBatches()) {
             SDL_Texture* texture = batch.texture ? GetUpload(batch) : nullptr;
-            if (batch.texture && !texture)
+            if (batch.texture && !texture) {
                 continue;
+            }
             const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
             SDL_RenderSetClipRect(&_renderer, &clip);
             DrawTriangles(texture, list.GetVertices(batch), list.GetIndices(batch));
@@ -55,8 +57,9 @@ private:
     {
         const auto fill = [&](Upload& upload) {
             upload.Resize(_renderer, batch.texture->GetPixelSize(batch.variant), PremultipliedBlending());
-            if (!batch.texture->Decode(batch.variant, std::bind_front(&Upload::Write, &upload)))
+            if (!batch.texture->Decode(batch.variant, std::bind_front(&Upload::Write, &upload))) {
                 upload = {};
+            }
         };
         return _uploads.Get(*batch.texture, batch.variant, fill).texture.get();
     }
@@ -101,8 +104,9 @@ SDL_BlendMode PremultipliedBlending()
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Renderer& renderer)
 {
-    if (SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlending()) == 0)
+    if (SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlending()) == 0) {
         return std::make_unique<CardRenderer>(renderer);
+    }
     return std::make_unique<ProcessorRenderer>(renderer);
 }
 

@@ -19,8 +19,9 @@ constexpr double kLargestNumber = 1e6;
 
 void Require(bool isSound)
 {
-    if (!isSound)
+    if (!isSound) {
         throw std::runtime_error("damaged skeleton");
+    }
 }
 
 float ToNumber(const Json& json)
@@ -51,29 +52,34 @@ public:
         _skeleton.texture = Texture::Load(name);
         Require(_skeleton.texture);
         const Vec2 pixels(_skeleton.texture->GetPixelWidth(), _skeleton.texture->GetPixelHeight());
-        for (Vec2 corner, extent; stream >> name >> corner.x >> corner.y >> extent.x >> extent.y;)
+        for (Vec2 corner, extent; stream >> name >> corner.x >> corner.y >> extent.x >> extent.y;) {
             _regions[name] = {corner / pixels, {extent.x / pixels.x, extent.y / pixels.y}};
+        }
     }
 
     void ReadDescription(const Json& json)
     {
-        for (const Json& bone : json.at("bones"))
+        for (const Json& bone : json.at("bones")) {
             _skeleton.bones.push_back(
                 {ToIndex(bone.at("parent"), _skeleton.bones.size(), Skeleton::kNone), ToPoints(bone.at("at"))});
+        }
         for (const Json& piece : json.at("pieces")) {
             const Vec2 size = ToPoints(piece.at("size"));
             const std::string name = piece.at("name");
             _skeleton.pieces.push_back({name, {ToPoints(piece.at("at")), {size.x, size.y}}, _regions.at(name)});
         }
-        for (const Json& slot : json.at("slots"))
+        for (const Json& slot : json.at("slots")) {
             _skeleton.slots.push_back(ReadSlot(slot));
+        }
         for (const auto& skin : json.at("skins").items()) {
             Skeleton::Skin& swaps = _skeleton.skins[skin.key()];
-            for (const Json& swap : skin.value())
+            for (const Json& swap : skin.value()) {
                 swaps[ToPiece(swap.at(0))] = ToPiece(swap.at(1));
+            }
         }
-        for (const Json& animation : json.at("animations"))
+        for (const Json& animation : json.at("animations")) {
             _skeleton.animations.push_back(ReadAnimation(animation));
+        }
     }
 
 private:
@@ -86,8 +92,9 @@ private:
                             ToIndex(json.at("bone"), _skeleton.bones.size()),
                             {},
                             ToPiece(json.at("shown"), Skeleton::kNone)};
-        for (const Json& attachment : json.at("attachments"))
+        for (const Json& attachment : json.at("attachments")) {
             slot.attachments.push_back(ToPiece(attachment));
+        }
         return slot;
     }
 
@@ -95,8 +102,9 @@ private:
     {
         Skeleton::Animation animation{json.at("name"), ToNumber(json.at("duration")), {}};
         Require(animation.duration > 0);
-        for (const Json& channel : json.at("channels"))
+        for (const Json& channel : json.at("channels")) {
             animation.channels.push_back(ReadChannel(channel));
+        }
         return animation;
     }
 
@@ -112,8 +120,9 @@ private:
         const bool isOfSlot = channel.property >= Property::Attachment;
         channel.target = ToIndex(json.at("target"), isOfSlot ? _skeleton.slots.size() : _skeleton.bones.size());
         channel.easing = FindEasing(json.at("ease").get<std::string>()).value();
-        for (const Json& key : json.at("keys"))
+        for (const Json& key : json.at("keys")) {
             channel.keys.push_back({ToNumber(key.at(0)), ReadValue(channel.property, key.at(1))});
+        }
         Require(!channel.keys.empty() && std::ranges::is_sorted(channel.keys, {}, &Skeleton::Key::time));
         return channel;
     }
@@ -138,11 +147,13 @@ private:
 Vec2 Skeleton::Channel::GetValue(float time) const
 {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (next == keys.begin())
+    if (next == keys.begin()) {
         return next->value;
+    }
     const Key& last = *(next - 1);
-    if (next == keys.end() || property == Property::Attachment)
+    if (next == keys.end() || property == Property::Attachment) {
         return last.value;
+    }
     return last.value + (next->value - last.value) * Ease(easing, (time - last.time) / (next->time - last.time));
 }
 

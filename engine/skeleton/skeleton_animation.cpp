@@ -31,8 +31,9 @@ SkeletonAnimation::SkeletonAnimation(const std::string& description, const std::
 float SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loops)
 {
     const Skeleton::Animation* animation = FindNamed(_skeleton.animations, name);
-    if (!animation)
+    if (!animation) {
         return 0;
+    }
     _tracks[track] = {animation, loops};
     return animation->duration;
 }
@@ -45,20 +46,24 @@ std::string SkeletonAnimation::GetAnimation(int track) const
 
 void SkeletonAnimation::SetSkin(const std::string& name)
 {
-    if (const auto found = _skeleton.skins.find(name.empty() ? kDefaultSkin : name); found != _skeleton.skins.end())
+    if (const auto found = _skeleton.skins.find(name.empty() ? kDefaultSkin : name); found != _skeleton.skins.end()) {
         _skin = &found->second;
+    }
 }
 
 void SkeletonAnimation::SetAttachment(const std::string& slotName, const std::string& attachment)
 {
     Skeleton::Slot* slot = FindNamed(_skeleton.slots, slotName);
-    if (!slot)
+    if (!slot) {
         return;
-    if (attachment.empty())
+    }
+    if (attachment.empty()) {
         slot->shown = Skeleton::kNone;
+    }
     for (const int piece : slot->attachments) {
-        if (_skeleton.pieces[piece].name == attachment)
+        if (_skeleton.pieces[piece].name == attachment) {
             slot->shown = piece;
+        }
     }
 }
 
@@ -80,8 +85,9 @@ void SkeletonAnimation::Draw(DrawList& list, const DrawState& state)
     Pose();
     for (std::size_t index = 0; index < _slots.size(); ++index) {
         const SlotPose& slot = _slots[index];
-        if (slot.piece == Skeleton::kNone)
+        if (slot.piece == Skeleton::kNone) {
             continue;
+        }
         const Skeleton::Piece& piece = _skeleton.pieces[slot.piece];
         const Transform transform = state.transform * _bones[_skeleton.slots[index].bone].transform;
         list.AddQuad(_skeleton.texture, {transform, state.tint.Faded(slot.opacity), state.isGrey}, piece.place,
@@ -105,8 +111,9 @@ void SkeletonAnimation::Pose()
     std::ranges::fill(_bones, BonePose());
     std::ranges::transform(_skeleton.slots, _slots.begin(), [](const auto& slot) { return SlotPose{slot.shown}; });
     for (const auto& [number, track] : _tracks) {
-        for (const Skeleton::Channel& channel : track.animation->channels)
+        for (const Skeleton::Channel& channel : track.animation->channels) {
             Apply(channel, track.time);
+        }
     }
 
     for (std::size_t index = 0; index < _bones.size(); ++index) {
@@ -114,12 +121,14 @@ void SkeletonAnimation::Pose()
         BonePose& pose = _bones[index];
         pose.transform = Transform::From(bone.place + pose.offset, pose.rotation, pose.scale);
         pose.transform.origin = pose.transform.Apply(-bone.place);
-        if (bone.parent != Skeleton::kNone)
+        if (bone.parent != Skeleton::kNone) {
             pose.transform = _bones[bone.parent].transform * pose.transform;
+        }
     }
     for (SlotPose& slot : _slots) {
-        if (_skin && _skin->contains(slot.piece))
+        if (_skin && _skin->contains(slot.piece)) {
             slot.piece = _skin->at(slot.piece);
+        }
     }
 }
 
@@ -132,8 +141,9 @@ void SkeletonAnimation::Apply(const Skeleton::Channel& channel, float time)
     case Skeleton::Property::Scale: _bones[channel.target].scale = value; break;
     case Skeleton::Property::Opacity: _slots[channel.target].opacity = value.x; break;
     case Skeleton::Property::Attachment:
-        if (time >= channel.keys.front().time)
+        if (time >= channel.keys.front().time) {
             _slots[channel.target].piece = static_cast<int>(value.x);
+        }
         break;
     }
 }

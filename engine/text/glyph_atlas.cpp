@@ -32,8 +32,9 @@ GlyphAtlas& GlyphAtlas::ForScale(float pixelsPerPoint)
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(Key key)
 {
-    if (key.size * _pixelsPerPoint >= kLargeText)
+    if (key.size * _pixelsPerPoint >= kLargeText) {
         key.phase -= key.phase % 2;
+    }
     const auto [entry, isNew] = _entries.try_emplace(key);
     if (isNew) {
         const float shift = static_cast<float>(key.phase) / kPhases;

@@ -9,8 +9,9 @@ RandomAction::RandomAction(std::unique_ptr<Action> inner, std::shared_ptr<Random
 
 void RandomAction::Perform() const
 {
-    if (_randomizer->Evaluate() < _chance)
+    if (_randomizer->Evaluate() < _chance) {
         _inner->Perform();
+    }
 }
 
 std::unique_ptr<Action> RandomAction::Clone() const

@@ -15,8 +15,9 @@ DailyBonusManager::DailyBonusManager(std::shared_ptr<IParameterComponent> parame
       _activeDays(std::move(activeDays)),
       _currentDay(std::max(currentDay, 0))
 {
-    for (int& day : _activeDays)
+    for (int& day : _activeDays) {
         day = std::max(day, 0);
+    }
 }
 
 void DailyBonusManager::Activate()
@@ -38,8 +39,9 @@ void DailyBonusManager::OnBonus()
 
 void DailyBonusManager::TakeRewards()
 {
-    for (const int day : std::exchange(_activeDays, {}))
+    for (const int day : std::exchange(_activeDays, {})) {
         _parameters->Add(NearestRow(_rewards, day));
+    }
 }
 
 DailyBonusTimer::DailyBonusTimer(std::shared_ptr<DailyBonusManager> manager, std::shared_ptr<ITimerScheduler> scheduler,
@@ -58,8 +60,9 @@ DailyBonusTimer::~DailyBonusTimer()
 
 void DailyBonusTimer::Activate(int days)
 {
-    if (days > 1)
+    if (days > 1) {
         _manager->Reset();
+    }
     _manager->Activate();
 }
 

@@ -29,8 +29,9 @@ template <typename Record>
 const Record* FindByBusiness(const std::vector<Record>& records, const Business& business)
 {
     for (const Record& record : records) {
-        if (record.business.Matches(business))
+        if (record.business.Matches(business)) {
             return &record;
+        }
     }
     return nullptr;
 }

@@ -52,8 +52,9 @@ std::vector<Business> BusinessManagerLossEventsDecorator::GetAllBusiness() const
 
 void BusinessManagerLossEventsDecorator::Remove(const std::string& name)
 {
-    if (!BusinessManagerDecorator::operator[](name).IsNone())
+    if (!BusinessManagerDecorator::operator[](name).IsNone()) {
         _queue->Add({name});
+    }
 }
 
 BusinessLossResolver::BusinessLossResolver(std::shared_ptr<BusinessRestoreBonusManager> bonus,
@@ -66,16 +67,18 @@ BusinessLossResolver::BusinessLossResolver(std::shared_ptr<BusinessRestoreBonusM
 void BusinessLossResolver::Resolve(bool restore)
 {
     const std::vector<Business> queued = _queue->Clear();
-    if (restore)
+    if (restore) {
         _bonus->PerformBonus(queued);
-    else
+    } else {
         RemoveBusiness(queued);
+    }
 }
 
 void BusinessLossResolver::RemoveBusiness(const std::vector<Business>& businesses)
 {
-    for (const Business& business : businesses)
+    for (const Business& business : businesses) {
         _businesses->Remove(business.name);
+    }
 }
 
 } // namespace Zel::Logic

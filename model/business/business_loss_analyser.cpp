@@ -48,8 +48,9 @@ BusinessLossAnalyserTaskDecorator::BusinessLossAnalyserTaskDecorator(
 BusinessLossAnalysis BusinessLossAnalyserTaskDecorator::Estimate(int turns)
 {
     _sandboxTasks->UnscheduleAll();
-    for (const Business& business : _realBusinesses->GetAllBusiness())
+    for (const Business& business : _realBusinesses->GetAllBusiness()) {
         _sandboxTasks->Schedule(_sandboxFactory->Create(business));
+    }
     return _inner->Estimate(turns);
 }
 

@@ -26,16 +26,18 @@ std::vector<Business> BusinessManager::GetAllBusiness() const
 
 Business BusinessManager::Upgrade(Business business)
 {
-    if (const auto found = Find(business.name); found != _businesses.end())
+    if (const auto found = Find(business.name); found != _businesses.end()) {
         return std::exchange(*found, std::move(business));
+    }
     _businesses.push_back(std::move(business));
     return Business::None;
 }
 
 void BusinessManager::Remove(const std::string& name)
 {
-    if (const auto found = Find(name); found != _businesses.end())
+    if (const auto found = Find(name); found != _businesses.end()) {
         _businesses.erase(found);
+    }
 }
 
 std::vector<Business>::iterator BusinessManager::Find(const std::string& name)

@@ -35,8 +35,9 @@ std::vector<Parameter> BusinessPaymentInfoLibrary::GetRequiredCurrency(const std
         const BusinessPaymentInfo* info = FindByBusiness(_infos, business);
         const Parameter amount = info ? info->*select : Parameter{};
         for (Parameter& total : totals) {
-            if (total.type == amount.type && amount.value > 0)
+            if (total.type == amount.type && amount.value > 0) {
                 total.value = ToFinite(total.value + amount.value);
+            }
         }
     }
     std::erase_if(totals, [](const Parameter& total) { return total.value <= 0; });
@@ -52,15 +53,17 @@ BusinessRestoreBonusManager::BusinessRestoreBonusManager(std::shared_ptr<IParame
 std::vector<Parameter> BusinessRestoreBonusManager::GetBonus(const std::vector<Business>& businesses) const
 {
     std::vector<Parameter> bonus = _payments->GetRequiredStartCurrency(businesses);
-    for (Parameter& amount : bonus)
+    for (Parameter& amount : bonus) {
         amount.value = ToFinite(amount.value * kRestoreBonusFactor);
+    }
     return bonus;
 }
 
 void BusinessRestoreBonusManager::PerformBonus(const std::vector<Business>& businesses)
 {
-    for (const Parameter& amount : GetBonus(businesses))
+    for (const Parameter& amount : GetBonus(businesses)) {
         _parameters->Add(amount);
+    }
 }
 
 } // namespace Zel::Logic

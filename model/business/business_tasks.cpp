@@ -11,17 +11,19 @@ BusinessTaskFactory::BusinessTaskFactory(std::shared_ptr<TurnCounter> turns) : _
 
 void BusinessTaskFactory::Add(const Business& business, std::vector<std::unique_ptr<Task>> tasks)
 {
-    if (Node* node = Find(business))
+    if (Node* node = Find(business)) {
         node->tasks = std::move(tasks);
-    else
+    } else {
         _nodes.push_back({std::move(tasks), business});
+    }
 }
 
 std::vector<std::unique_ptr<Task>> BusinessTaskFactory::Create(const Business& business) const
 {
     const Node* node = Find(business);
-    if (!node)
+    if (!node) {
         return {};
+    }
     const int turnsOwned = std::max(SaturatingSubtract(_turns->GetTurn(), business.turn), 0);
     return node->CloneTasks(turnsOwned);
 }
@@ -52,15 +54,17 @@ BusinessManagerTaskDecorator::BusinessManagerTaskDecorator(std::shared_ptr<IBusi
                                                            std::shared_ptr<IBusinessTaskFactory> factory)
     : BusinessManagerDecorator(std::move(inner)), _tasks(std::move(tasks)), _factory(std::move(factory))
 {
-    for (const Business& business : GetAllBusiness())
+    for (const Business& business : GetAllBusiness()) {
         Schedule(business);
+    }
 }
 
 Business BusinessManagerTaskDecorator::Upgrade(Business business)
 {
     Business replaced = BusinessManagerDecorator::Upgrade(business);
-    if (!replaced.IsNone())
+    if (!replaced.IsNone()) {
         _tasks->Unschedule(replaced.name);
+    }
     Schedule(business);
     return replaced;
 }

@@ -62,8 +62,9 @@ void EnergyRestorer::UpdateTimer(double fireTime)
 
 void EnergyRestorer::StopTimer()
 {
-    if (Timer* timer = std::exchange(_timer, nullptr))
+    if (Timer* timer = std::exchange(_timer, nullptr)) {
         timer->Stop();
+    }
 }
 
 void EnergyRestorer::Restore(int count)

@@ -27,8 +27,9 @@ const SuperEvent* SuperEventSelector::Select(const std::string& itemName)
 {
     const SuperEventSource* source = _sources->Find(itemName);
     const bool isRaised = source && _randomizer->Evaluate() < source->probability;
-    if (!isRaised)
+    if (!isRaised) {
         return nullptr;
+    }
 
     const auto questions = _questions->Find(source->superEventNames);
     return questions.empty() ? nullptr : PickByWeight(*_randomizer, questions);
@@ -41,8 +42,9 @@ EventSelector::EventSelector(std::shared_ptr<Cache<Event>> events, std::shared_p
 
 const Event* EventSelector::Select(const SuperEvent& question, int answer)
 {
-    if (answer < 0 || std::cmp_greater_equal(answer, question.variants.size()))
+    if (answer < 0 || std::cmp_greater_equal(answer, question.variants.size())) {
         return nullptr;
+    }
     return Select(_events->Find(question.variants[answer]));
 }
 
@@ -53,8 +55,9 @@ const Event* EventSelector::Select(const std::string& prefix)
 
 const Event* EventSelector::Select(std::vector<const Event*> events)
 {
-    if (events.empty())
+    if (events.empty()) {
         return nullptr;
+    }
 
     const Event* firstListed = events.front();
     SelectAvailable(events);
@@ -69,10 +72,12 @@ void EventSelector::SelectAvailable(std::vector<const Event*>& events)
 
 std::string PerformEvent(const Event* event)
 {
-    if (!event)
+    if (!event) {
         return {};
-    if (event->action)
+    }
+    if (event->action) {
         event->action->Perform();
+    }
     return event->name;
 }
 

@@ -52,8 +52,9 @@ PetsSuperEventManagerDecorator::PetsSuperEventManagerDecorator(std::shared_ptr<I
 
 void PetsSuperEventManagerDecorator::MakeTurn(const std::string& itemName)
 {
-    if (!_pets->HasPetsEvent())
+    if (!_pets->HasPetsEvent()) {
         _inner->MakeTurn(itemName);
+    }
 }
 
 } // namespace Zel::Logic

@@ -29,10 +29,11 @@ CooldownSuperEventManagerDecorator::CooldownSuperEventManagerDecorator(std::shar
 
 void CooldownSuperEventManagerDecorator::MakeTurn(const std::string& itemName)
 {
-    if (_cooldown > 0)
+    if (_cooldown > 0) {
         --_cooldown;
-    else
+    } else {
         _inner->MakeTurn(itemName);
+    }
 }
 
 std::string CooldownSuperEventManagerDecorator::SelectVariant(int answer)

@@ -71,8 +71,9 @@ void CurrencyConvertor::SetConvertedCount(double count)
 void CurrencyConvertor::Apply()
 {
     const double count = std::exchange(_convertedCount, 0);
-    if (count <= 0)
+    if (count <= 0) {
         return;
+    }
     _parameters->Add(Parameter{_rate.first.type, -count * _rate.first.value});
     _parameters->Add(Parameter{_rate.second.type, count * _rate.second.value});
 }
@@ -88,8 +89,9 @@ CurrencyConvertorManager::CurrencyConvertorManager(std::vector<CurrencyRateRange
 {
     std::erase_if(_rates, [](const CurrencyRate& rate) { return !IsUsable(rate.first) || !IsUsable(rate.second); });
     for (const auto& [paid, received] : _ranges) {
-        if (!FindRate(paid.min.type, received.min.type))
+        if (!FindRate(paid.min.type, received.min.type)) {
             _rates.emplace_back(paid.min, received.min);
+        }
     }
 }
 
@@ -97,8 +99,9 @@ void CurrencyConvertorManager::MakeTurn(const std::string&)
 {
     _rates.clear();
     // In braces, so that the amount paid is always drawn first.
-    for (const auto& [paid, received] : _ranges)
+    for (const auto& [paid, received] : _ranges) {
         _rates.push_back({_randomizer->Evaluate(paid), _randomizer->Evaluate(received)});
+    }
 }
 
 std::shared_ptr<ICurrencyConvertor> CurrencyConvertorManager::GetConvertor(ParameterType from, ParameterType to) const

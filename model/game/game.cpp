@@ -7,8 +7,9 @@ Game::Game(std::vector<std::shared_ptr<IGameComponent>> components) : _component
 void Game::MakeTurn(const Item* item)
 {
     item->Perform();
-    for (const auto& component : _components)
+    for (const auto& component : _components) {
         component->MakeTurn(item->name);
+    }
 }
 
 } // namespace Zel::Logic

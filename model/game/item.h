@@ -15,8 +15,9 @@ struct Item {
 
     void Perform() const
     {
-        if (action)
+        if (action) {
             action->Perform();
+        }
     }
 
     bool IsAvailable() const { return !condition || condition->IsAvailable(); }

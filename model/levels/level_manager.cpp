@@ -29,14 +29,17 @@ double LevelManager::GetNextLevelCompletion() const
 void LevelManager::AddExperience(double delta)
 {
     int level = std::max(GetLevel(), 0);
-    if (level >= GetMaxLevel())
+    if (level >= GetMaxLevel()) {
         return;
+    }
 
     _experience = ToFinite(_experience + ToFinite(delta));
-    for (; level < GetMaxLevel() && _experience >= _experiencePerLevel[level]; ++level)
+    for (; level < GetMaxLevel() && _experience >= _experiencePerLevel[level]; ++level) {
         _experience -= _experiencePerLevel[level];
-    if (level != GetLevel())
+    }
+    if (level != GetLevel()) {
         _level->LevelUp(level);
+    }
 }
 
 void LevelManager::SetLevel(int level)

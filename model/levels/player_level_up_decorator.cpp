@@ -18,8 +18,9 @@ void PlayerLevelUpDecorator::LevelUp(int level)
 
 void PlayerLevelUpDecorator::ApplyMaxima(bool refill)
 {
-    if (_maxima.empty())
+    if (_maxima.empty()) {
         return;
+    }
 
     const auto apply = [refill](LimitedValue& stat, double max) {
         stat.max = FiniteAtLeastZero(max);

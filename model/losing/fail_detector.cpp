@@ -11,20 +11,23 @@ ZeroParameterDetector::ZeroParameterDetector(std::shared_ptr<IParameterComponent
 {
     // An unknown parameter always reads 0, so watching it would lose the game whatever the player did.
     std::erase_if(_nodes, [](const Node& node) { return node.first == ParameterType::None; });
-    for (auto& [type, turns] : _nodes)
+    for (auto& [type, turns] : _nodes) {
         turns = std::max(turns, 0);
+    }
 }
 
 void ZeroParameterDetector::MakeTurn()
 {
-    for (auto& [type, turns] : _nodes)
+    for (auto& [type, turns] : _nodes) {
         turns = _parameters->GetParameter(type).value > 0 ? 0 : SaturatingAdd(turns, 1);
+    }
 }
 
 void ZeroParameterDetector::ResetTurns()
 {
-    for (auto& [type, turns] : _nodes)
+    for (auto& [type, turns] : _nodes) {
         turns = 0;
+    }
 }
 
 int ZeroParameterDetector::GetZeroTurns(ParameterType type) const

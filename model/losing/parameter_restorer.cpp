@@ -11,8 +11,9 @@ ParameterRestorer::ParameterRestorer(std::shared_ptr<ZeroParameterDetector> dete
 
 void ParameterRestorer::Restore(double share)
 {
-    for (LimitedValue* stat : {&_player->love, &_player->school, &_player->authority})
+    for (LimitedValue* stat : {&_player->love, &_player->school, &_player->authority}) {
         stat->Set(std::max(stat->value, share * stat->max));
+    }
     _detector->ResetTurns();
 }
 

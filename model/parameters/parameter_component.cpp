@@ -22,31 +22,37 @@ ParameterComponentFacade::ParameterComponentFacade(std::shared_ptr<Player> playe
 
 Parameter ParameterComponentFacade::GetParameter(ParameterType type) const
 {
-    if (const double* money = FindMoney(type))
+    if (const double* money = FindMoney(type)) {
         return {type, *money};
-    if (const LimitedValue* stat = FindStat(type))
+    }
+    if (const LimitedValue* stat = FindStat(type)) {
         return {type, stat->value};
-    if (const LevelManager* levels = FindLevels(type))
+    }
+    if (const LevelManager* levels = FindLevels(type)) {
         return {type, levels->GetExperience()};
+    }
     return {};
 }
 
 void ParameterComponentFacade::SetParameter(Parameter parameter)
 {
-    if (double* money = FindMoney(parameter.type))
+    if (double* money = FindMoney(parameter.type)) {
         *money = ToFinite(parameter.value);
-    else if (LimitedValue* stat = FindStat(parameter.type))
+    } else if (LimitedValue* stat = FindStat(parameter.type)) {
         stat->Set(parameter.value);
-    else if (LevelManager* levels = FindLevels(parameter.type))
+    } else if (LevelManager* levels = FindLevels(parameter.type)) {
         levels->AddExperience(parameter.value - levels->GetExperience());
+    }
 }
 
 Parameter ParameterComponentFacade::GetPercentsBase(ParameterType type) const
 {
-    if (const LimitedValue* stat = FindStat(type))
+    if (const LimitedValue* stat = FindStat(type)) {
         return {type, stat->max};
-    if (const LevelManager* levels = FindLevels(type))
+    }
+    if (const LevelManager* levels = FindLevels(type)) {
         return {type, levels->GetNextLevelExperience()};
+    }
     return GetParameter(type);
 }
 

@@ -29,15 +29,17 @@ public:
     Iterator Evaluate(Iterator first, Iterator last, Weight weight)
     {
         double total = 0;
-        for (auto element = first; element != last; ++element)
+        for (auto element = first; element != last; ++element) {
             total += weight(*element);
+        }
 
         const double target = total * Evaluate();
         double reached = 0;
         for (auto element = first; element != last; ++element) {
             reached += weight(*element);
-            if (target <= reached)
+            if (target <= reached) {
                 return element;
+            }
         }
         return first;
     }

@@ -35,8 +35,9 @@ void TaskManager::Schedule(std::unique_ptr<Task> task)
 
 void TaskManager::Schedule(std::vector<std::unique_ptr<Task>> tasks)
 {
-    for (auto& task : tasks)
+    for (auto& task : tasks) {
         Schedule(std::move(task));
+    }
 }
 
 void TaskManager::Unschedule(const std::string& name)
@@ -52,10 +53,12 @@ void TaskManager::UnscheduleAll()
 void TaskManager::MakeTurn(const std::string&)
 {
     for (const auto& task : _tasks) {
-        if (HasExpired(*task))
+        if (HasExpired(*task)) {
             continue;
-        if (IsDue(*task))
+        }
+        if (IsDue(*task)) {
             task->action->Perform();
+        }
         task->counter = SaturatingAdd(task->counter, 1);
     }
     std::erase_if(_tasks, [](const auto& task) { return HasExpired(*task); });
@@ -63,8 +66,9 @@ void TaskManager::MakeTurn(const std::string&)
 
 int Schedule::CountAlignDelay(int period, int value)
 {
-    if (period < 2)
+    if (period < 2) {
         return 0;
+    }
     const std::int64_t intoPeriod = value % period;
     return Saturate<int>(period - 1 - intoPeriod + (intoPeriod > period / 2 ? period : 0));
 }

@@ -21,10 +21,12 @@ Timer::Timer(Callback callback, double fireTime, double period)
 
 void Timer::Update(double now)
 {
-    if (_isWaitLimited)
+    if (_isWaitLimited) {
         _fireTime = std::min(_fireTime, now + _period);
-    if (_stopped || _fireTime > now)
+    }
+    if (_stopped || _fireTime > now) {
         return;
+    }
 
     const double periods = std::floor((now - _fireTime) / _period) + 1;
     const double next = _fireTime + _period * periods;
@@ -64,8 +66,9 @@ void TimerScheduler::Update()
 {
     const double now = Now();
     // By index, because a callback may schedule more timers; those wait for the next pass.
-    for (std::size_t index = 0, count = _timers.size(); index < count; ++index)
+    for (std::size_t index = 0, count = _timers.size(); index < count; ++index) {
         _timers[index]->Update(now);
+    }
     std::erase_if(_timers, [](const auto& timer) { return timer->IsStopped(); });
 }
 

@@ -28,8 +28,9 @@ const UnlockInfo* UnlockManager::Find(const Business& business) const
 UnlockInfo UnlockManager::GetInfo(const std::string& name) const
 {
     const UnlockInfo* record = Find(name);
-    if (!record)
+    if (!record) {
         return {.name = name};
+    }
 
     UnlockRequirements missing;
     Unite(missing, record->requirements);
@@ -51,10 +52,12 @@ void UnlockManager::Unite(UnlockRequirements& target, const UnlockRequirements& 
     while (!pending.empty()) {
         const Business business = std::move(pending.back());
         pending.pop_back();
-        if (_businesses->HasEqualOrGreater(business) || !target.Unite(business))
+        if (_businesses->HasEqualOrGreater(business) || !target.Unite(business)) {
             continue;
-        if (const UnlockInfo* grantor = Find(business); grantor && &grantor->requirements != &source)
+        }
+        if (const UnlockInfo* grantor = Find(business); grantor && &grantor->requirements != &source) {
             follow(grantor->requirements);
+        }
     }
 }
 

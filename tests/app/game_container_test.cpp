@@ -56,8 +56,9 @@ class GameContainer : public testing::Test {
 protected:
     GameContainer()
     {
-        for (const auto& [name, text] : kTables)
+        for (const auto& [name, text] : kTables) {
             _directory.Write(std::string("Settings/") + name + ".csv", text);
+        }
         Engine::Files::SetResourceRoot(_directory.GetPath());
         Engine::Files::SetDataDirectory(_directory.GetPath());
         Launch();
@@ -103,8 +104,9 @@ protected:
     void Play(const std::string& name, int turns = 1)
     {
         ASSERT_NE(FindItem(name), nullptr) << name;
-        while (turns-- > 0)
+        while (turns-- > 0) {
             Get<Game>().MakeTurn(FindItem(name));
+        }
     }
 
     std::set<std::string> SettleTurn(int step);
@@ -293,10 +295,12 @@ TEST_F(GameContainer, TheVideoBonusIsOfferedEverySixtyThreeTurnsAndGrowsWithTheL
 std::set<std::string> GameContainer::SettleTurn(int step)
 {
     std::set<std::string> happened;
-    if (State().GetHasPetsEvent())
+    if (State().GetHasPetsEvent()) {
         happened.insert(Get<PetsManager>().Perform());
-    if (!State().GetCurrentEventName().empty())
+    }
+    if (!State().GetCurrentEventName().empty()) {
         happened.insert(Get<ISuperEventManager>().SelectVariant(step % 2));
+    }
     if (!State().GetLostBusiness().empty()) {
         const bool rescue = step % 3 == 0;
         Get<BusinessLossResolver>().Resolve(rescue);
@@ -334,13 +338,15 @@ std::vector<std::string> GameContainer::PlayAFewDays(bool quitAfterEveryTurn, st
         Play(FindItem(wish)->IsAvailable() ? wish : "work1");
 
         // The quit comes before the dialogs, while questions, pet events and losses are still waiting.
-        if (quitAfterEveryTurn)
+        if (quitAfterEveryTurn) {
             Save(Snapshot());
+        }
         now += step % 40 == 39 ? kSecondsPerDay : 13;
-        if (quitAfterEveryTurn)
+        if (quitAfterEveryTurn) {
             Launch();
-        else
+        } else {
             Get<TimerScheduler>().Update();
+        }
         happened.merge(SettleTurn(step));
 
         std::ostringstream bytes;
@@ -360,8 +366,9 @@ TEST_F(GameContainer, AGameReloadedAfterEveryTurnGoesOnExactlyAsAnUninterruptedO
     EXPECT_EQ(State().GetPlayer().level, 2);
 
     const auto reloaded = PlayAFewDays(true, happened);
-    for (std::size_t turn = 0; turn < uninterrupted.size(); ++turn)
+    for (std::size_t turn = 0; turn < uninterrupted.size(); ++turn) {
         ASSERT_TRUE(reloaded[turn] == uninterrupted[turn]) << "The games part on turn " << turn;
+    }
 }
 
 TEST_F(GameContainer, AbsurdSavedValuesBecomeTheNearestSaneOnes)
@@ -406,8 +413,9 @@ TEST_F(GameContainer, NothingOutlivesIt)
                                          game->resolve<TimerScheduler>(),
                                          game->resolve<TurnCounter>()};
     game.reset();
-    for (const auto& part : parts)
+    for (const auto& part : parts) {
         EXPECT_TRUE(part.expired()) << &part - parts;
+    }
 }
 
 } // namespace

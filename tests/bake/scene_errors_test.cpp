@@ -55,9 +55,10 @@ TEST(SceneSources, AMistakeIsToldWithItsFileAndLine)
     Testing::SceneFixture scenes;
     scenes.Add("_styles.xml", R"(<styles><style name="test-text" text="a"/></styles>)");
     scenes.Add("_named.xml", R"(<Node name="{name}"/>)");
-    for (const auto& mistake : cases)
+    for (const auto& mistake : cases) {
         EXPECT_THAT([&] { scenes.Add("Bad.xml", "<Node>\n" + mistake.line + "\n</Node>"); },
                     testing::ThrowsMessage<SourceError>(testing::HasSubstr("/Bad.xml:2: " + mistake.complaint)));
+    }
 }
 
 } // namespace

@@ -31,11 +31,13 @@ void Redirect(int stream, const std::string& path)
 
 int Execute(std::vector<std::string> command, std::vector<std::string> environment)
 {
-    for (std::string& variable : environment)
+    for (std::string& variable : environment) {
         putenv(variable.data());
+    }
     std::vector<char*> arguments;
-    for (std::string& word : command)
+    for (std::string& word : command) {
         arguments.push_back(word.data());
+    }
     arguments.push_back(nullptr);
     execvp(arguments.front(), arguments.data());
     std::perror(arguments.front());
@@ -56,8 +58,9 @@ bool Eventually(const std::function<bool()>& condition)
 {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (auto pause = kShortestPause; !condition(); pause = std::min(pause * 2, kLongestPause)) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (std::chrono::steady_clock::now() > deadline) {
             return false;
+        }
         std::this_thread::sleep_for(pause);
     }
     return true;
@@ -65,8 +68,9 @@ bool Eventually(const std::function<bool()>& condition)
 
 Process::Process(const std::function<int()>& body) : _id(fork())
 {
-    if (_id < 0)
+    if (_id < 0) {
         throw std::runtime_error("cannot start a process");
+    }
     if (_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         Redirect(STDIN_FILENO, "/dev/null");
@@ -91,21 +95,24 @@ Process::~Process()
 
 void Process::Signal(int signal) const
 {
-    if (!_result)
+    if (!_result) {
         kill(_id, signal);
+    }
 }
 
 bool Process::HasEnded()
 {
-    if (int status = 0; !_result && waitpid(_id, &status, WNOHANG) == _id)
+    if (int status = 0; !_result && waitpid(_id, &status, WNOHANG) == _id) {
         _result = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
     return _result.has_value();
 }
 
 int Process::Wait()
 {
-    if (!Eventually([this] { return HasEnded(); }))
+    if (!Eventually([this] { return HasEnded(); })) {
         throw std::runtime_error("a process does not end: " + GetErrors());
+    }
     return *_result;
 }
 

@@ -19,8 +19,9 @@ public:
     using Randomizer::Evaluate;
     double Evaluate() override
     {
-        if (_script->queued.empty())
+        if (_script->queued.empty()) {
             return _script->usual;
+        }
         const double draw = _script->queued.front();
         _script->queued.pop_front();
         return draw;

@@ -36,8 +36,9 @@ inline Storage::Value FromText(const std::string& text)
 inline std::string Repeat(std::string_view text, int times)
 {
     std::string result;
-    while (times-- > 0)
+    while (times-- > 0) {
         result += text;
+    }
     return result;
 }
 

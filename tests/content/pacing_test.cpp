@@ -33,8 +33,9 @@ TEST_F(Pacing, ASensiblePlayerReachesTheLastRoomWithoutADullStretch)
 
 TEST_F(Pacing, NeglectingAnyOneStatLosesWithinAHundredTurns)
 {
-    for (const int seed : {1, 2, 3})
+    for (const int seed : {1, 2, 3}) {
         EXPECT_LE(Play(tables, PlayerKind::Careless, seed).lostAt.value_or(kTurnLimit), 100) << "seed " << seed;
+    }
 }
 
 } // namespace

@@ -44,8 +44,9 @@ template <typename Row>
 Names GetNames(const std::vector<Row>& rows, std::string Row::*name = &Row::name)
 {
     Names names;
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         names.push_back(row.*name);
+    }
     return names;
 }
 
@@ -115,8 +116,9 @@ TEST_F(Tables, EveryRowHasItsOwnNameAndItsTexts)
         EXPECT_EQ(std::set(rules.begin(), rules.end()).size(), rules.size());
         EXPECT_THAT(texts, UnorderedElementsAreArray(rules));
     }
-    for (const auto& question : settings.superEvents)
+    for (const auto& question : settings.superEvents) {
         EXPECT_EQ(questionInfo.Find(question.name).answers.size(), question.variants.size()) << question.name;
+    }
 }
 
 TEST_F(Tables, ItemsRaiseEveryQuestionAndAnswersLeadToEveryOutcome)
@@ -155,12 +157,14 @@ TEST_F(Tables, WhatARowRequiresOrPaysForIsOnSaleByThen)
     const int topLevel = static_cast<int>(settings.levels.size()) - 1;
     for (const auto& item : settings.items) {
         EXPECT_LE(item.level, topLevel) << item.name;
-        for (const auto& business : item.requirements)
+        for (const auto& business : item.requirements) {
             EXPECT_TRUE(isOnSale(business, item.level)) << item.name << " needs " << business.name;
+        }
         EXPECT_TRUE(!item.name.starts_with("business") || settings.GetBusiness(item)) << item.name << " earns nothing";
     }
-    for (const auto& row : settings.business)
+    for (const auto& row : settings.business) {
         EXPECT_TRUE(isOnSale(row.business, topLevel)) << row.business.name;
+    }
 }
 
 TEST_F(Tables, AnOutcomeTakesOnlyABusinessOrAFriendThatTheHeroHas)
@@ -170,8 +174,9 @@ TEST_F(Tables, AnOutcomeTakesOnlyABusinessOrAFriendThatTheHeroHas)
     ForEachRow("events.csv", [&](Line line) {
         const Names cells = Split(line, ';');
         for (const auto& action : Split(cells.at(1), ',')) {
-            if (reader.ReadParameter(action).IsValid())
+            if (reader.ReadParameter(action).IsValid()) {
                 continue;
+            }
             EXPECT_THAT(action, testing::MatchesRegex("-(business|friend)[0-9]+")) << cells[0];
             EXPECT_THAT(items, testing::Contains(action.substr(1))) << cells[0];
             EXPECT_THAT(Split(cells.at(3), ','), testing::Contains(action.substr(1))) << cells[0];
@@ -199,10 +204,11 @@ TEST_F(Tables, EachListIsNumberedFromOneAndRisesFromTheFirstLevel)
         const std::string list = item.name.substr(0, item.name.find_first_of("0123456789"));
         const int number = ++counts[list];
         EXPECT_EQ(item.name, list + std::to_string(number));
-        if (number == 1)
+        if (number == 1) {
             EXPECT_EQ(item.level, 0) << item.name;
-        else
+        } else {
             EXPECT_TRUE(previous->name.starts_with(list) && previous->level <= item.level) << item.name;
+        }
         previous = &item;
     }
     EXPECT_EQ(counts["story"], 15) << "one for each room";
@@ -262,8 +268,9 @@ TEST_F(Tables, TheFontHasEveryLetter)
     for (const char* table : {"itemsInfo.csv", "eventsInfo.csv", "supereventsInfo.csv"}) {
         ForEachRow(table, [&](Line line) {
             // Invalid text comes out as the replacement character.
-            for (const char32_t letter : Engine::DecodeUtf8(line))
+            for (const char32_t letter : Engine::DecodeUtf8(line)) {
                 EXPECT_TRUE(letter != U'\uFFFD' && font->HasGlyph(letter)) << testing::PrintToString(letter);
+            }
         });
     }
 }
@@ -276,15 +283,18 @@ protected:
         for (const auto& item : itemInfo.GetEntries()) {
             texts.emplace_back(item.title, kLongestTitle);
             texts.emplace_back(item.activateText, kLongestVerb);
-            if (GetItem(item.id).GrantsBusiness())
+            if (GetItem(item.id).GrantsBusiness()) {
                 texts.emplace_back(item.secondActivateText, kLongestVerb);
+            }
         }
-        for (const auto& outcome : outcomeInfo.GetEntries())
+        for (const auto& outcome : outcomeInfo.GetEntries()) {
             texts.emplace_back(outcome.text, kLongestLine);
+        }
         for (const auto& question : questionInfo.GetEntries()) {
             texts.emplace_back(question.text, kLongestLine);
-            for (const auto& answer : question.answers)
+            for (const auto& answer : question.answers) {
                 texts.emplace_back(answer, kLongestAnswer);
+            }
         }
     }
 
@@ -305,12 +315,14 @@ std::string ReadWordsOfScenesAndDrawings()
     const RE2 word(R"((\p{Cyrillic}+(?:-\p{Cyrillic}+)*))");
     std::string words;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::GetResourceSources())) {
-        if (file.path().extension() != ".xml" && file.path().extension() != ".svg")
+        if (file.path().extension() != ".xml" && file.path().extension() != ".svg") {
             continue;
+        }
         const std::string content = Files::ReadFile(file.path()).value();
         re2::StringPiece rest = content;
-        for (std::string found; RE2::FindAndConsume(&rest, word, &found);)
+        for (std::string found; RE2::FindAndConsume(&rest, word, &found);) {
             words += found + '\n';
+        }
     }
     return words;
 }
@@ -319,8 +331,9 @@ TEST_F(Texts, AreSpelledRight)
 {
     const std::string canary = "ашипка"; // shows that the checker did run
     std::string all = canary + '\n' + ReadWordsOfScenesAndDrawings();
-    for (const auto& [text, longest] : texts)
+    for (const auto& [text, longest] : texts) {
         all += text + '\n';
+    }
     const Testing::TemporaryDirectory directory;
     directory.Write("texts", all);
 
@@ -331,8 +344,9 @@ TEST_F(Texts, AreSpelledRight)
     const Names unknown = Reader::Utils::SplitLines(Files::ReadFile(directory.GetPath("unknown")).value());
     std::set<std::string> misspelled(unknown.begin(), unknown.end());
     const std::string ourWords = Files::ReadFile(Testing::GetResourceSources() + "/../tests/content/words.txt").value();
-    for (const auto& word : Reader::Utils::SplitLines(ourWords))
+    for (const auto& word : Reader::Utils::SplitLines(ourWords)) {
         misspelled.erase(word);
+    }
     EXPECT_THAT(misspelled, testing::ElementsAre(canary)) << "names and coinages belong in tests/content/words.txt";
 }
 

@@ -16,8 +16,9 @@ public:
     std::string Describe(const ActionPtr& action) const
     {
         _log.clear();
-        if (action)
+        if (action) {
             action->Perform();
+        }
         return _log;
     }
 
@@ -25,8 +26,9 @@ public:
     std::string Describe(const ConditionPtr& condition) const
     {
         _log.clear();
-        if (condition && !condition->IsAvailable())
+        if (condition && !condition->IsAvailable()) {
             Log("fails");
+        }
         return _log;
     }
 

@@ -75,8 +75,9 @@ TEST_F(Info, StatsAndMoneyHavePicturesAndThreeIntensities)
     EXPECT_EQ(library->Find(ParameterType::Dollars).unavailableImage, "bonus_dollar_n.png");
     EXPECT_EQ(library->Find(ParameterType::Experience).image, "");
 
-    for (const auto& [value, marks] : {std::pair(-2000.0, 1), {99.9, 1}, {100, 2}, {999, 2}, {1000, 3}})
+    for (const auto& [value, marks] : {std::pair(-2000.0, 1), {99.9, 1}, {100, 2}, {999, 2}, {1000, 3}}) {
         EXPECT_EQ(ParameterInfo::GetIntensity(value), ParameterIntensity{marks}) << value;
+    }
 }
 
 TEST_F(Info, AnItemShowsOnlyItsCertainGainsAtTheirAverage)
@@ -108,8 +109,9 @@ TEST_F(Info, ALongItemShowsTheBusinessRowOfItsOwnLevel)
 TEST_F(Info, TheBaseOfPerCentsIsTruncatedLevelByLevel)
 {
     const ParameterConverter converter({{0, 10.7}, {0, 10.7}, {0, 1e300}});
-    for (const auto& [level, base] : {std::pair(-1, 0), {0, 10}, {1, 20}, {INT_MAX, INT_MAX}})
+    for (const auto& [level, base] : {std::pair(-1, 0), {0, 10}, {1, 20}, {INT_MAX, INT_MAX}}) {
         EXPECT_EQ(converter.GetBaseValue(level, ParameterType::Love).value, base) << level;
+    }
 }
 
 } // namespace

@@ -116,15 +116,17 @@ TEST(BinaryLayout, OddButWholeDataIsRead)
         {Number(-5) + "\2\1", "true"},
         {ListOf(NAN), "{ }"},
     };
-    for (const auto& [bytes, text] : cases)
+    for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(ToText(FromBinary(bytes)), ToText(FromText(text)));
+    }
 }
 
 TEST(BinaryLayout, DataCutAnywhereReadsAsNothing)
 {
     const std::string bytes = ToBinary(MakeTreeOfEveryKind());
-    for (size_t size = 0; size < bytes.size(); ++size)
+    for (size_t size = 0; size < bytes.size(); ++size) {
         EXPECT_EQ(ToText(FromBinary(bytes.substr(0, size))), "null\n") << size;
+    }
 }
 
 TEST(BinaryLayout, LengthsAndCountsBeyondTheDataAllocateNothing)
@@ -163,8 +165,9 @@ TEST(TextLayout, ATreeComesBack)
 
 TEST(TextLayout, AFaultAnywhereFailsTheWholeRead)
 {
-    for (const char* text : {" \n\t", "{ a = 1", "{ a = { b = inf } }", "{ a = }", "a =", "word", "\"", "}"})
+    for (const char* text : {" \n\t", "{ a = 1", "{ a = { b = inf } }", "{ a = }", "a =", "word", "\"", "}"}) {
         EXPECT_EQ(ToText(FromText(text)), "null\n") << text;
+    }
 
     EXPECT_EQ(FromText("12abc and more").GetNumber(), 12);
     EXPECT_EQ(FromText("\"never closed").GetText(), "never closed");

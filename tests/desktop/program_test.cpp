@@ -21,8 +21,9 @@ TEST(Program, AnswersHelpAndVersionWithoutADisplay)
 {
     Process help({BRINDLEFOX_PROGRAM, "--help"}, kNoDisplay);
     EXPECT_EQ(help.Wait(), 0);
-    for (const char* option : {"--size", "--data-dir", "--resources", "--version"})
+    for (const char* option : {"--size", "--data-dir", "--resources", "--version"}) {
         EXPECT_THAT(help.GetOutput(), HasSubstr(option));
+    }
 
     Process version({BRINDLEFOX_PROGRAM, "--version"}, kNoDisplay);
     EXPECT_EQ(version.Wait(), 0);
@@ -78,8 +79,9 @@ TEST(Program, InstallsUnderAnyPrefixAndStillRunsWhenMoved)
     Process validation({"desktop-file-validate", entry}, {});
     EXPECT_EQ(validation.Wait(), 0) << validation.GetOutput();
     EXPECT_THAT(Files::ReadFile(entry).value_or(""), HasSubstr("Exec=\"" + prefix + "/bin/brindlefox\"\n"));
-    for (const char* file : {"icons/hicolor/256x256/apps/brindlefox.png", "doc/brindlefox/Licences/Roboto.txt"})
+    for (const char* file : {"icons/hicolor/256x256/apps/brindlefox.png", "doc/brindlefox/Licences/Roboto.txt"}) {
         EXPECT_TRUE(fs::exists(prefix + "/share/" + file)) << file;
+    }
 
     // The title music shows that it has found its resources and come as far as the start scene.
     fs::rename(prefix, home.GetPath("moved"));

@@ -20,14 +20,16 @@ VirtualDisplay::VirtualDisplay()
 {
     // The server picks a free number and prints it when it is ready.
     Eventually([this] { return _server.GetOutput().ends_with('\n') || _server.HasEnded(); });
-    if (_server.HasEnded())
+    if (_server.HasEnded()) {
         throw std::runtime_error("Xvfb does not start: " + _server.GetErrors());
+    }
     const std::string name = ':' + to_string(std::stoi(_server.GetOutput()));
     _variable = "DISPLAY=" + name;
     _connection = std::make_unique<Connection>();
     _connection->display.reset(XOpenDisplay(name.c_str()));
-    if (!_connection->display)
+    if (!_connection->display) {
         throw std::runtime_error("cannot connect to display " + name);
+    }
 }
 
 VirtualDisplay::~VirtualDisplay()

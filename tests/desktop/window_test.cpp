@@ -113,8 +113,9 @@ protected:
 
     void Await(const std::string& what, const std::function<bool()>& condition)
     {
-        if (!Eventually([&] { return _program->HasEnded() || condition(); }) || _program->HasEnded())
+        if (!Eventually([&] { return _program->HasEnded() || condition(); }) || _program->HasEnded()) {
             throw std::runtime_error("waited in vain for " + what + ". " + _program->GetErrors());
+        }
     }
 
     void ExpectCleanEnd() { EXPECT_EQ(_program->Wait(), 0) << _program->GetErrors(); }
@@ -186,10 +187,11 @@ TEST_P(Ending, SavesAndSucceeds)
 {
     OpenMainScene();
     fs::remove(_savePath);
-    if (GetParam() == 0)
+    if (GetParam() == 0) {
         _display.Close(_window);
-    else
+    } else {
         _program->Signal(GetParam());
+    }
 
     ExpectCleanEnd();
     EXPECT_EQ(ReadSave().turn, kSavedTurn);

@@ -52,10 +52,12 @@ private:
 
     void Listen(Node& node)
     {
-        if (auto* widget = dynamic_cast<Widget*>(&node); widget && !widget->GetClickName().empty())
+        if (auto* widget = dynamic_cast<Widget*>(&node); widget && !widget->GetClickName().empty()) {
             widget->SetClickCallback([this, widget] { _log.push_back(widget->GetClickName()); });
-        for (Node* child : node.GetChildren())
+        }
+        for (Node* child : node.GetChildren()) {
             Listen(*child);
+        }
     }
 
     Log& _log;
@@ -81,8 +83,9 @@ TEST_F(Protocol, TheTreeTellsOfVisibleNodesInDrawingOrder)
 {
     const Json nodes = Send("tree")["nodes"];
     Log paths;
-    for (const Json& node : nodes)
+    for (const Json& node : nodes) {
         paths.push_back(node["path"].get<std::string>() + (node.contains("touch") ? "!" : ""));
+    }
     EXPECT_THAT(paths,
                 ElementsAre("Root", "Root/Left", "Root/Left/Row", "Root/Left/Row/Ok!", "Root/Far right",
                             "Root/Far right/Ok!", "Root/Covered", "Root/Cover!", "Root/List!", "Root/List/First"));
@@ -93,8 +96,9 @@ TEST_F(Protocol, TheTreeTellsOfVisibleNodesInDrawingOrder)
 
 TEST_F(Protocol, ATapGoesThroughTheRealTouchPath)
 {
-    for (const char* line : {"tap Ok", "tap Left/Ok\r", "tap Covered", "  tap 190 10", "tap Far right/Ok"})
+    for (const char* line : {"tap Ok", "tap Left/Ok\r", "tap Covered", "  tap 190 10", "tap Far right/Ok"}) {
         EXPECT_EQ(Send(line), R"({"ok": true})"_json);
+    }
     EXPECT_THAT(log, ElementsAre("right", "left", "right", "right"));
 }
 

@@ -21,8 +21,9 @@ protected:
     {
         Bitmap bitmap({64, 64});
         for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x)
+            for (int x = 0; x < 64; ++x) {
                 bitmap.GetRow(y)[x] = colorAt(x, y);
+            }
         }
         ASSERT_TRUE(bitmap.WritePng(folder.GetPath(name)));
     }
@@ -58,8 +59,9 @@ TEST_F(Drawing, ATurnedPictureHasNoFringeAndATranslucentOneNoSeam)
     stage.Add(create<ColorLayer>(Color{0, 0, 0, 128}, ground->GetSize()));
     const Bitmap& frame = stage.Render();
     for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 100; ++x)
+        for (int x = 0; x < 100; ++x) {
             ASSERT_NEAR(frame.At(x, y).r, 127, 2) << x << ", " << y;
+        }
     }
 }
 
@@ -120,8 +122,9 @@ TEST_F(Drawing, ALargePicturePushesOutOnlyTheLargeOnesThatNothingShows)
 {
     stage.RunFrames();
     Fill("small.png", kRed);
-    for (const char* name : {"shown.png", "idle.png", "next.png"})
+    for (const char* name : {"shown.png", "idle.png", "next.png"}) {
         Bitmap({700, 700}, kRed).WritePng(folder.GetPath(name));
+    }
     const WeakRef<Texture> shown = stage.Add(create<Sprite>("shown.png"))->GetTexture();
     const WeakRef<Texture> small = Texture::Load("small.png");
     Sprite* speaker = stage.Add(create<Sprite>("idle.png"));
@@ -159,9 +162,10 @@ TEST_F(Drawing, AReversedSweepEmptiesClockwise)
     for (int emptied = 1; emptied <= 4; ++emptied) {
         EXPECT_TRUE(progress->IsSweeping());
         stage.Wait(0.25f);
-        for (int quarter = 0; quarter < 4; ++quarter)
+        for (int quarter = 0; quarter < 4; ++quarter) {
             EXPECT_EQ(stage.ColorAt(quarters[quarter]), quarter < emptied ? kBlack : kRed)
                 << emptied << ", " << quarter;
+        }
     }
     EXPECT_FALSE(progress->IsSweeping());
 }

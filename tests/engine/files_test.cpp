@@ -38,8 +38,9 @@ private:
 TEST(Files, ResourcesComeFromTheSearchPathsInOrderThenFromTheRoot)
 {
     const TemporaryDirectory root;
-    for (const char* name : {"Scenes/a", "HD/a", "a", "HD/b", "b", "c", "Scenes/c/inner"})
+    for (const char* name : {"Scenes/a", "HD/a", "a", "HD/b", "b", "c", "Scenes/c/inner"}) {
         root.Write(name, name);
+    }
     Files::SetResourceRoot(root.GetPath());
     Files::ClearSearchPaths();
     Files::AddSearchPath("Scenes");

@@ -54,16 +54,18 @@ TEST_F(Network, OnlyAWholeAnswerOfModestSizeWithAGoodStatusSucceeds)
         {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n", "failed"},
         {"nonsense", "failed"},
     };
-    for (const auto& [answer, expected] : cases)
+    for (const auto& [answer, expected] : cases) {
         EXPECT_EQ(Fetch(Server(answer).GetAddress()), expected) << answer.substr(0, 40);
+    }
 }
 
 TEST_F(Network, ARequestThatGetsNowhereFails)
 {
     EXPECT_EQ(Fetch(Server(Server::KeepSilent).GetAddress(), 50ms), "failed");
     const std::string closedPort = Server(Server::KeepSilent).GetAddress();
-    for (const std::string& url : {closedPort, std::string(), std::string("file:///etc/passwd")})
+    for (const std::string& url : {closedPort, std::string(), std::string("file:///etc/passwd")}) {
         EXPECT_EQ(Fetch(url), "failed") << url;
+    }
 }
 
 TEST_F(Network, ADestroyedRequestNeverCallsBack)

@@ -76,8 +76,9 @@ protected:
         std::vector<const char*> arguments, std::function<void()> script = [] { std::raise(SIGTERM); })
     {
         arguments.insert(arguments.begin(), "game");
-        if (std::ranges::count(arguments, std::string_view("--resources")) == 0)
+        if (std::ranges::count(arguments, std::string_view("--resources")) == 0) {
             arguments.insert(arguments.end(), {"--resources", folder.GetPath().c_str()});
+        }
         log.clear();
         testing::internal::CaptureStderr();
         const int code = Engine::Run(static_cast<int>(arguments.size()), arguments.data(), {"game", "1"},
@@ -103,8 +104,9 @@ TEST_F(Running, BackgroundAndForegroundAlternate)
 {
     Play({"--size", "64x64"}, [] {
         for (const auto event : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED,
-                                 SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED})
+                                 SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED}) {
             PushWindowEvent(event);
+        }
         std::raise(SIGTERM);
     });
     EXPECT_THAT(log, ElementsAre("background", "foreground", "background"));
@@ -138,12 +140,14 @@ TEST_F(Running, WhatCannotGoOnEndsInOneLineAndSavesNothing)
     };
     expectRefusal(Play({"--bogus"}), "--bogus");
     expectRefusal(Play({"--resources", "/nowhere"}), "/nowhere");
-    for (const char* size : {"540", "0x0", "540x960x", "-540x960", "99999999999x960"})
+    for (const char* size : {"540", "0x0", "540x960x", "-540x960", "99999999999x960"}) {
         expectRefusal(Play({"--size", size}), "--size");
+    }
     expectRefusal(Play({}, [] { throw FatalError("a table is missing"); }), "a table is missing");
 
-    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
         unsetenv(variable);
+    }
     expectRefusal(Play({}), "no display");
 }
 

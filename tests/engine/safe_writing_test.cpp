@@ -113,8 +113,9 @@ TEST_F(SafeWriting, TwoWritersAtOnceNeverMixTheirFiles)
     constexpr int kWrites = 300;
     const auto keepWriting = [&](const std::string& content) {
         int done = 0;
-        while (done < kWrites && Files::WriteAtomically(path, content) && IsWhole())
+        while (done < kWrites && Files::WriteAtomically(path, content) && IsWhole()) {
             ++done;
+        }
         return done == kWrites;
     };
     Process other([&] { return keepWriting(kShort); });

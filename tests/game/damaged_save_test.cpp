@@ -24,8 +24,9 @@ protected:
         start.eventsCooldown = 0;
         start.pets = {"dog"};
         Play(start);
-        for (Drive::Bot bot(*_game); bot.GetTally().turns < kTurns;)
+        for (Drive::Bot bot(*_game); bot.GetTally().turns < kTurns;) {
             bot.MakeTurn();
+        }
         Quit();
         _save = Engine::Files::ReadFile(_data.GetPath("save")).value();
         _launchTime = _options.now;
@@ -58,8 +59,9 @@ protected:
     void Spoil(Value& value)
     {
         auto children = value.GetChildren();
-        if (children.empty())
+        if (children.empty()) {
             return Replace(value);
+        }
         const size_t index = Roll(children.size());
         switch (value.GetName() == "root" ? 2 : Roll(16)) {
         case 0: children.erase(children.begin() + index); break;
@@ -119,8 +121,9 @@ TEST_F(DamagedSave, WithAnyValuesChangedItStartsAPlayableGame)
 {
     for (int trial = 0; trial < GetTrialSize(40); ++trial) {
         Value root = FromBinary(_save);
-        for (int changes = Pick({1, 3, 10, 30}); changes > 0; --changes)
+        for (int changes = Pick({1, 3, 10, 30}); changes > 0; --changes) {
             Spoil(root);
+        }
         EXPECT_NO_THROW(PlayFrom(ToBinary(root))) << "trial " << trial << ": " << ToText(root);
     }
 }

@@ -28,12 +28,14 @@ void Promote(SavedState& save, int level, double money)
 {
     std::map<std::string, int> owned;
     for (const auto& item : Composition::GameSettings().items) {
-        if (item.GrantsBusiness() && item.level <= level)
+        if (item.GrantsBusiness() && item.level <= level) {
             owned[item.business.name] = std::max(owned[item.business.name], item.business.level);
+        }
     }
     save.businesses.clear();
-    for (const auto& [name, businessLevel] : owned)
+    for (const auto& [name, businessLevel] : owned) {
         save.businesses.push_back({name, businessLevel, save.turn});
+    }
     save.player.level = level;
     save.player.pont = save.player.rubles = save.player.dollars = money;
     save.eventsCooldown = 0;
@@ -87,12 +89,15 @@ const Start kStarts[] = {
 // With even chances the monkey would idle among the tabs and the settings, and hardly ever make a turn.
 double GetAppeal(const NodeInfo& node)
 {
-    if (Drive::FindPointedPlace(node))
+    if (Drive::FindPointedPlace(node)) {
         return 5;
-    if (!node.takesTouch)
+    }
+    if (!node.takesTouch) {
         return 0.001;
-    if (node.Matches("Available/Button") || node.Matches("CloseButton"))
+    }
+    if (node.Matches("Available/Button") || node.Matches("CloseButton")) {
         return 10;
+    }
     return node.className == "Button" ? 2 : 1;
 }
 
@@ -130,8 +135,9 @@ protected:
     // Whatever has been done, a turn can still be made.
     void MakeTurn()
     {
-        if (!_bot)
+        if (!_bot) {
             _bot.emplace(*_game);
+        }
         _bot->MakeTurn();
     }
 
@@ -169,10 +175,12 @@ private:
         const Vec2 place = director.ToWorld(PickWidget());
         director.BeginTouch(place);
         Pause();
-        if (Pick({true, false, false}))
+        if (Pick({true, false, false})) {
             director.TurnWheel(place, PickBetween(-10, 10));
-        if (Pick({true, false, false, false}))
+        }
+        if (Pick({true, false, false, false})) {
             GoAway();
+        }
         director.EndTouch(place);
     }
 

@@ -37,9 +37,10 @@ TEST(Tasks, RunByPriorityAndTheNewestOfEqualsFirst)
     TaskManager tasks;
     const std::pair<std::string, int> scheduled[] = {{"a", 0}, {"b", -5},      {"x", 1},
                                                      {"c", 0}, {"d", kMinInt}, {"x", -9}};
-    for (const auto& task : scheduled)
+    for (const auto& task : scheduled) {
         tasks.Schedule(std::make_unique<Task>(
             Task{task.first, std::make_unique<Call>([&] { order += task.first; }), task.second}));
+    }
     tasks.Unschedule("x");
     tasks.MakeTurn("");
     EXPECT_EQ(order, "dbca");
@@ -89,8 +90,9 @@ TEST_F(Losses, EventsOnlyQueueWhatIsOwnedAndNoLongerSeeIt)
 
 TEST_F(Losses, ClearingByPrefixKeepsWhatMatches)
 {
-    for (const char* name : {"friend1", "business2", "story", "bus", "business1"})
+    for (const char* name : {"friend1", "business2", "story", "bus", "business1"}) {
         BusinessLossAction(queue, {name}).Perform();
+    }
     EXPECT_THAT(queue->Clear("business"), ElementsAre(Business{"friend1"}, Business{"story"}, Business{"bus"}));
     EXPECT_THAT(queue->Clear(), ElementsAre(Business{"business2"}, Business{"business1"}));
     EXPECT_TRUE(queue->IsEmpty());

@@ -17,8 +17,9 @@ struct Listener {
     void Hear()
     {
         log += letter;
-        if (const auto once = std::exchange(then, {}))
+        if (const auto once = std::exchange(then, {})) {
             once();
+        }
     }
 };
 
@@ -29,8 +30,9 @@ struct Dispatching : testing::Test {
 
     void Add(std::initializer_list<Listener*> listeners)
     {
-        for (Listener* listener : listeners)
+        for (Listener* listener : listeners) {
             dispatcher->AddHandler(listener);
+        }
     }
 
     std::string Post()

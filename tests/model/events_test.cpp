@@ -9,8 +9,9 @@ TEST(Cache, ARepeatedNameFindsTheLaterRowAndMatchesBoth)
 {
     Cache<Event> cache;
     double row = 0;
-    for (const char* name : {"work1", "wor", "Work2", "worker", "work1"})
+    for (const char* name : {"work1", "wor", "Work2", "worker", "work1"}) {
         cache.Add({name, row++});
+    }
     const auto isRow = [](double number) { return testing::Field(&Event::weight, number); };
 
     EXPECT_THAT(cache.Match("work"), ElementsAre(isRow(0), isRow(3), isRow(4)));

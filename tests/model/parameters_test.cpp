@@ -102,8 +102,9 @@ struct Losing : testing::Test, Hero {
 
     void Play(int turns)
     {
-        while (turns-- > 0)
+        while (turns-- > 0) {
             detector.MakeTurn("");
+        }
     }
 };
 

@@ -45,9 +45,10 @@ TEST(Randomizer, APickFollowsTheWeights)
         int picked;
     } cases[] = {{{1, 3}, 0.25, 0}, {{1, 3}, 0.3, 1},    {{1, 0, 1}, 0.6, 2},
                  {{0, 0}, 0.9, 0},  {{kNaN, 1}, 0.9, 0}, {{}, 0.5, 0}};
-    for (const auto& [weights, draw, picked] : cases)
+    for (const auto& [weights, draw, picked] : cases) {
         EXPECT_EQ(ScriptedRandomizer(draw).Evaluate(weights.begin(), weights.end(), std::identity()) - weights.begin(),
                   picked);
+    }
 }
 
 TEST(Randomizer, TheSecondOfItsMakingDecidesTheSequence)

@@ -124,8 +124,9 @@ TEST_F(DailyBonus, GrowsEachMidnightAndAMissedDayBreaksTheStreak)
     const DailyBonusTimer timer(bonus, scheduler, 0);
     Wait(9 * 3600 - 1);
     EXPECT_EQ(notices, 0);
-    for (const double days : {1, 1, 1, 2})
+    for (const double days : {1, 1, 1, 2}) {
         Wait(days * kSecondsPerDay);
+    }
     EXPECT_EQ(notices, 4);
     EXPECT_THAT(bonus->GetActiveDays(), ElementsAre(0, 1, 2, 0));
 

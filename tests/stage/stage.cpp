@@ -16,8 +16,9 @@ Audio::EffectId RecordedAudio::PlayEffect(const std::string& path)
 
 void RecordedAudio::StopEffect(EffectId effect)
 {
-    if (effect != kNoEffect)
+    if (effect != kNoEffect) {
         stoppedEffects.push_back(effects.at(effect - 1));
+    }
 }
 
 void RecordedAudio::PlayMusic(const std::string& path)
@@ -52,8 +53,9 @@ void Stage::UseResources(const std::string& root)
 
 void Stage::RunFrames(int count)
 {
-    for (int frame = 0; frame < count; ++frame)
+    for (int frame = 0; frame < count; ++frame) {
         _director.Update(Director::kDefaultFrameInterval);
+    }
 }
 
 void Stage::Wait(float seconds)
@@ -88,8 +90,9 @@ void Stage::Tap(Vec2 place)
 void Stage::Drag(Vec2 from, Vec2 to, int frames)
 {
     Press(from);
-    for (int frame = 1; frame <= frames; ++frame)
+    for (int frame = 1; frame <= frames; ++frame) {
         MoveTo(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+    }
     Release(to);
 }
 

@@ -34,10 +34,12 @@ void AddCopyJob(Bakery& bakery, const std::string& path, const std::string& name
 
 void AddCopyJobs(Bakery& bakery)
 {
-    for (const auto& file : kSystemFiles)
+    for (const auto& file : kSystemFiles) {
         AddCopyJob(bakery, file.path, file.name);
-    for (const auto& table : bakery.FindSources("Settings", ".csv"))
+    }
+    for (const auto& table : bakery.FindSources("Settings", ".csv")) {
         AddCopyJob(bakery, table.path, "Settings/" + table.name + ".csv");
+    }
 }
 
 } // namespace

@@ -29,15 +29,16 @@ bool Font::HasGlyph(char32_t character) const
 Image Font::GetColorGlyph(char32_t character)
 {
     if (!HasGlyph(character) || FT_Select_Size(_face, 0) || FT_Load_Char(_face, character, FT_LOAD_COLOR) ||
-        _face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+        _face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
         throw std::runtime_error("the emoji font has no such glyph");
+    }
 
     const FT_Bitmap& bitmap = _face->glyph->bitmap;
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
     const int side = std::max(width, height);
     Image image(side, side);
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const unsigned char* bgra = bitmap.buffer + y * bitmap.pitch + x * 4;
             const auto straighten = [alpha = std::max<int>(bgra[3], 1)](int premultiplied) {
@@ -46,6 +47,7 @@ Image Font::GetColorGlyph(char32_t character)
             image.At(x + (side - width) / 2, y + (side - height) / 2) = {straighten(bgra[2]), straighten(bgra[1]),
                                                                          straighten(bgra[0]), bgra[3]};
         }
+    }
     return image;
 }
 

@@ -19,8 +19,9 @@ constexpr glm::vec3 kInk{0x26, 0x22, 0x2E};
 float Weigh(float distance)
 {
     const float x = std::abs(distance);
-    if (x < 1)
+    if (x < 1) {
         return (1.5f * x - 2.5f) * x * x + 1;
+    }
     return x < 2 ? ((-0.5f * x + 2.5f) * x - 4) * x + 2 : 0;
 }
 
@@ -36,12 +37,14 @@ std::vector<glm::vec4> StretchAndTranspose(const std::vector<glm::vec4>& from, i
         const int first = std::max(0, static_cast<int>(std::ceil(center - 2 * spread)));
         const int last = std::min(oldLength - 1, static_cast<int>(center + 2 * spread));
         float total = 0;
-        for (int tap = first; tap <= last; ++tap)
+        for (int tap = first; tap <= last; ++tap) {
             total += Weigh((static_cast<float>(tap) - center) / spread);
+        }
         for (int tap = first; tap <= last; ++tap) {
             const float weight = Weigh((static_cast<float>(tap) - center) / spread) / total;
-            for (int row = 0; row < rows; ++row)
+            for (int row = 0; row < rows; ++row) {
                 to[x * rows + row] += from[row * oldLength + tap] * weight;
+            }
         }
     }
     return to;
@@ -75,12 +78,14 @@ float GetAlphaAround(const Image& image, int x, int y, int radius)
 Image DecodePng(const std::string& png)
 {
     png_image header{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&header, png.data(), png.size()))
+    if (!png_image_begin_read_from_memory(&header, png.data(), png.size())) {
         throw std::runtime_error(header.message);
+    }
     header.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(header.width), static_cast<int>(header.height));
-    if (!png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr))
+    if (!png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr)) {
         throw std::runtime_error(header.message);
+    }
     return image;
 }
 
@@ -92,8 +97,9 @@ std::string EncodePng(const Image& image)
                      .format = PNG_FORMAT_RGBA};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
     std::string png(size, '\0');
-    if (!png_image_write_to_memory(&header, png.data(), &size, 0, image.pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&header, png.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
         throw std::runtime_error(header.message);
+    }
     png.resize(size);
     return png;
 }
@@ -102,14 +108,16 @@ Image Resize(const Image& image, int width, int height)
 {
     // Colours are weighed by their alpha, or the colour of invisible pixels would bleed into the edges.
     std::vector<glm::vec4> colors;
-    for (const auto& [red, green, blue, alpha] : image.pixels)
+    for (const auto& [red, green, blue, alpha] : image.pixels) {
         colors.push_back(glm::vec4(red, green, blue, 1) * static_cast<float>(alpha));
+    }
     colors = StretchAndTranspose(StretchAndTranspose(colors, image.height, width), width, height);
 
     Image resized(width, height);
     std::transform(colors.begin(), colors.end(), resized.pixels.begin(), [](glm::vec4 color) {
-        if (color.a < 1)
+        if (color.a < 1) {
             return Pixel{};
+        }
         return Pixel{ToByte(color.r / color.a), ToByte(color.g / color.a), ToByte(color.b / color.a), ToByte(color.a)};
     });
     return resized;

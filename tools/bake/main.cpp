@@ -10,8 +10,9 @@ try {
         return 2;
     }
     const auto errors = Zel::Bake::BakeResources({argv[1], argv[2], argv[3]});
-    for (const auto& error : errors)
+    for (const auto& error : errors) {
         std::cerr << error << '\n';
+    }
     return errors.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "bake: " << error.what() << '\n';

@@ -52,8 +52,9 @@ void BakeDrawing(Bakery& bakery, const Source& source)
         const auto name = density.folder + source.name + std::string(kExtension);
         const auto png = RenderCached(bakery, svg.GetText(), density);
         bakery.Write(name, png);
-        if (!dimmedName.empty())
+        if (!dimmedName.empty()) {
             WriteDimmed(bakery, GetSiblingPath(name, dimmedName), png);
+        }
     }
 }
 
@@ -61,15 +62,17 @@ char32_t GetEmoji(const std::string& word)
 {
     auto characters = utf8::utf8to32(word);
     std::erase(characters, kEmojiStyleSelector);
-    if (characters.size() != 1)
+    if (characters.size() != 1) {
         throw std::runtime_error("'" + word + "' is not a single character; joined emoji cannot be baked");
+    }
     return characters[0];
 }
 
 void BakeEmoji(Bakery& bakery, const std::vector<std::string>& words, int points)
 {
-    if (words.size() < 2 || words.size() > 3 || !words[0].ends_with(kExtension))
+    if (words.size() < 2 || words.size() > 3 || !words[0].ends_with(kExtension)) {
         throw std::runtime_error("expected 'Folder/name.png EMOJI [Folder/dimmed.png]'");
+    }
     const auto& name = words[0];
     const auto dimmedName = words.size() > 2 ? words[2] : GetDimmedName(name);
     for (const auto& density : kDensities) {
@@ -93,8 +96,9 @@ void AddEmojiJobs(Bakery& bakery, const Source& list)
             continue;
         }
         const auto size = line.words.size() == 2 ? ToNumber(line.words[1]).value_or(0) : 0;
-        if (size < 1 || size > kMaxEmojiPoints)
+        if (size < 1 || size > kMaxEmojiPoints) {
             throw SourceError(line.place, "expected 'size POINTS', from 1 to " + std::to_string(kMaxEmojiPoints));
+        }
         points = static_cast<int>(size);
     }
 }
@@ -104,8 +108,9 @@ std::string CutOut(const XmlFile& drawing, const std::string& square, std::vecto
 {
     pugi::xml_document document;
     pugi::xml_node root = document.append_copy(drawing.GetRoot());
-    for (const char* name : {"width", "height", "viewBox"})
+    for (const char* name : {"width", "height", "viewBox"}) {
         root.remove_attribute(name);
+    }
     root.append_attribute("width") = kIconPoints;
     root.append_attribute("height") = kIconPoints;
     root.append_attribute("viewBox") = square.c_str();
@@ -113,11 +118,13 @@ std::string CutOut(const XmlFile& drawing, const std::string& square, std::vecto
     if (!pieces.empty()) {
         for (pugi::xml_node piece : root.children("g")) {
             piece.remove_attribute("display");
-            if (std::erase(pieces, piece.attribute("id").value()) == 0)
+            if (std::erase(pieces, piece.attribute("id").value()) == 0) {
                 piece.append_attribute("display") = "none";
+            }
         }
-        if (!pieces.empty())
+        if (!pieces.empty()) {
             throw std::runtime_error("the drawing has no piece '" + pieces.front() + "'");
+        }
     }
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
@@ -128,8 +135,9 @@ void BakeCutOut(Bakery& bakery, const Source& list, const std::vector<std::strin
 {
     constexpr std::size_t kFirstPiece = 5;
     if (words.size() < kFirstPiece || !words[0].ends_with(kExtension) || !ToNumber(words[2]) || !ToNumber(words[3]) ||
-        ToNumber(words[4]).value_or(0) <= 0)
+        ToNumber(words[4]).value_or(0) <= 0) {
         throw std::runtime_error("expected 'Folder/name.png DRAWING.svg LEFT TOP SIDE [PIECE...]'");
+    }
     const auto square = words[2] + ' ' + words[3] + ' ' + words[4] + ' ' + words[4];
     const auto svg =
         CutOut(XmlFile(GetSiblingPath(list.path, words[1])), square, {words.begin() + kFirstPiece, words.end()});
@@ -144,18 +152,22 @@ void BakeCutOut(Bakery& bakery, const Source& list, const std::vector<std::strin
 
 void CheckDrawing(const XmlFile& svg)
 {
-    for (const char* side : {"width", "height"})
-        if (ToNumber(svg.GetRoot().attribute(side).value()).value_or(0) <= 0)
+    for (const char* side : {"width", "height"}) {
+        if (ToNumber(svg.GetRoot().attribute(side).value()).value_or(0) <= 0) {
             throw SourceError(svg.GetPlace(svg.GetRoot()), std::string("a drawing needs its ") + side + " in points");
+        }
+    }
 
     // The renderer would leave out what it cannot find without a word.
     std::set<std::string> ids;
-    for (const auto& id : svg.GetRoot().select_nodes("//@id"))
+    for (const auto& id : svg.GetRoot().select_nodes("//@id")) {
         ids.insert('#' + std::string(id.attribute().value()));
+    }
     for (const auto& link : svg.GetRoot().select_nodes("//@href | //@*[name() = 'xlink:href']")) {
         const std::string target = link.attribute().value();
-        if (!ids.contains(target) && !target.starts_with("data:"))
+        if (!ids.contains(target) && !target.starts_with("data:")) {
             throw SourceError(svg.GetPlace(link.parent()), "nothing in this drawing is called '" + target + "'");
+        }
     }
 }
 
@@ -174,13 +186,16 @@ std::string StampSvgRenderer()
 
 void AddPictureJobs(Bakery& bakery)
 {
-    for (const auto& source : bakery.FindSources("art", ".svg"))
+    for (const auto& source : bakery.FindSources("art", ".svg")) {
         bakery.AddJob({source.path}, [&bakery, source] { BakeDrawing(bakery, source); });
-    for (const auto& list : bakery.FindSources("art/emoji", ".txt"))
+    }
+    for (const auto& list : bakery.FindSources("art/emoji", ".txt")) {
         AddEmojiJobs(bakery, list);
+    }
     for (const auto& list : bakery.FindSources("art/cutouts", ".txt")) {
-        for (const auto& line : ReadList(list.path))
+        for (const auto& line : ReadList(list.path)) {
             bakery.AddJob(line.place, [&bakery, list, line] { BakeCutOut(bakery, list, line.words); });
+        }
     }
 }
 

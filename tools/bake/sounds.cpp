@@ -44,8 +44,9 @@ float ToAmplitude(float decibels)
 Command Join(std::initializer_list<Command> parts)
 {
     Command command;
-    for (const auto& part : parts)
+    for (const auto& part : parts) {
         command.insert(command.end(), part.begin(), part.end());
+    }
     return command;
 }
 
@@ -82,12 +83,14 @@ void MixLayer(const Workbench& bench, const std::vector<std::string>& words, Sam
     const auto layer = RunSox(bench, {"-r", std::to_string(kRate), "-c", "1", "-n"}, {words.begin() + 1, words.end()});
     for (const auto& time : Reader::Utils::Split(words[0], ',')) {
         const float seconds = ToNumber(time).value_or(-1);
-        if (seconds < 0)
+        if (seconds < 0) {
             throw std::runtime_error("'" + time + "' is not a time in seconds");
+        }
         const auto start = CountSamples(seconds);
         mix.resize(std::max(mix.size(), start + layer.size()));
-        for (std::size_t i = 0; i < layer.size(); ++i)
+        for (std::size_t i = 0; i < layer.size(); ++i) {
             mix[start + i] += layer[i] * kHeadroom;
+        }
     }
 }
 
@@ -116,11 +119,12 @@ Samples Perform(const Workbench& bench, const std::string& path)
 {
     const auto midi = bench.GetPath("score.mid");
     // It ends well whatever it finds, so its complaints are read.
-    for (const auto& line : Reader::Utils::SplitLines(bench.Run({"abc2midi", path, "-o", midi})))
+    for (const auto& line : Reader::Utils::SplitLines(bench.Run({"abc2midi", path, "-o", midi}))) {
         if (int number = 1; line.starts_with("Error") || line.starts_with("Warning")) {
             std::sscanf(line.c_str(), "%*s in line-char %d", &number);
             throw SourceError({path, number}, line);
         }
+    }
 
     const auto output = bench.GetPath("score.raw");
     bench.Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(kRate), "-T", "raw",
@@ -137,18 +141,21 @@ std::optional<double> FindLoopSeconds(const std::string& text)
         std::sscanf(line.c_str(), "%% loop %lf", &beats);
         std::sscanf(line.c_str(), "Q:%*d/%*d=%lf", &beatsPerMinute);
     }
-    if (beats <= 0)
+    if (beats <= 0) {
         return std::nullopt;
-    if (beatsPerMinute <= 0)
+    }
+    if (beatsPerMinute <= 0) {
         throw std::runtime_error("a loop needs a tempo such as Q:1/4=120");
+    }
     return beats * 60 / beatsPerMinute;
 }
 
 // What rings on after the last beat is heard over the first, so the end runs into the start without a seam.
 void WrapTail(Samples& samples, std::size_t length)
 {
-    for (std::size_t i = length; i < samples.size(); ++i)
+    for (std::size_t i = length; i < samples.size(); ++i) {
         samples[i % length] += samples[i];
+    }
     samples.resize(length);
 
     // The first and last samples of an MP3 are decoded without their neighbours, and only match when they are silent.
@@ -168,18 +175,21 @@ void Normalise(Samples& samples, std::size_t stretch, float level)
     float peak = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         energy += samples[i] * samples[i];
-        if (i >= stretch)
+        if (i >= stretch) {
             energy -= samples[i - stretch] * samples[i - stretch];
+        }
         greatestEnergy = std::max(greatestEnergy, energy);
         peak = std::max(peak, std::abs(samples[i]));
     }
-    if (peak == 0)
+    if (peak == 0) {
         throw std::runtime_error("the sound is silent");
+    }
 
     const auto loudness = static_cast<float>(std::sqrt(greatestEnergy / static_cast<double>(stretch)));
     const float gain = std::min(ToAmplitude(level) / loudness, ToAmplitude(kPeakLevel) / peak);
-    for (float& sample : samples)
+    for (float& sample : samples) {
         sample *= gain;
+    }
 }
 
 void TrimSilence(Samples& samples)
@@ -189,8 +199,9 @@ void TrimSilence(Samples& samples)
     samples.resize(heard - heard % kChannels);
 
     const auto fade = std::min(CountSamples(kFadeOutSeconds), samples.size() / 2);
-    for (std::size_t i = 0; i < fade; ++i)
+    for (std::size_t i = 0; i < fade; ++i) {
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
 }
 
 std::string Encode(const Workbench& bench, const Samples& samples, bool asWave)
@@ -200,8 +211,9 @@ std::string Encode(const Workbench& bench, const Samples& samples, bool asWave)
     const auto mp3 = bench.GetPath("sound.mp3");
     WriteSamples(raw, samples);
     bench.Run(Join({{"sox", "-R"}, Raw(raw), {"-b", "16", wave}}));
-    if (asWave)
+    if (asWave) {
         return ReadFile(wave);
+    }
     // The encoder notes its padding in the file, and the player skips it: a loop stays as long as it was.
     bench.Run({"lame", "--quiet", "-V3", wave, mp3});
     return ReadFile(mp3);
@@ -231,10 +243,12 @@ void BakeSound(Bakery& bakery, const Source& source, Samples (*render)(const Wor
 
 void AddSoundJobs(Bakery& bakery)
 {
-    for (const auto& source : bakery.FindSources("sounds", ".abc"))
+    for (const auto& source : bakery.FindSources("sounds", ".abc")) {
         bakery.AddJob({source.path}, [&bakery, source] { BakeSound(bakery, source, Perform); });
-    for (const auto& source : bakery.FindSources("sounds", ".sfx"))
+    }
+    for (const auto& source : bakery.FindSources("sounds", ".sfx")) {
         bakery.AddJob({source.path}, [&bakery, source] { BakeSound(bakery, source, Synthesise); });
+    }
 }
 
 } // namespace Zel::Bake

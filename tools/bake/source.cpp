@@ -22,8 +22,9 @@ SourceError::SourceError(const Place& place, const std::string& message)
 XmlFile::XmlFile(std::string path) : _path(std::move(path)), _text(ReadFile(_path))
 {
     const auto result = _document.load_buffer(_text.data(), _text.size());
-    if (!result)
+    if (!result) {
         throw SourceError(GetPlaceAt(result.offset), std::string("malformed XML: ") + result.description());
+    }
 }
 
 Place XmlFile::GetPlace(pugi::xml_node element) const
@@ -41,19 +42,22 @@ std::optional<std::string> TryReadFile(const std::string& path)
 {
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error)
+    if (error) {
         return std::nullopt;
+    }
     std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content)))
+    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) {
         return std::nullopt;
+    }
     return content;
 }
 
 std::string ReadFile(const std::string& path)
 {
     auto content = TryReadFile(path);
-    if (!content)
+    if (!content) {
         throw std::runtime_error("cannot read " + path);
+    }
     return std::move(*content);
 }
 
@@ -61,8 +65,9 @@ void WriteFile(const std::string& path, std::string_view content)
 {
     fs::create_directories(fs::path(path).parent_path());
     const auto draft = path + ".draft" + std::to_string(gettid());
-    if (!std::ofstream(draft, std::ios::binary).write(content.data(), std::ssize(content)).flush())
+    if (!std::ofstream(draft, std::ios::binary).write(content.data(), std::ssize(content)).flush()) {
         throw std::runtime_error("cannot write " + path);
+    }
     fs::rename(draft, path);
 }
 
@@ -92,8 +97,9 @@ std::vector<ListLine> ReadList(const std::string& path)
         auto words = SplitWords(line);
         words.erase(std::find_if(words.begin(), words.end(), [](const auto& word) { return word[0] == '#'; }),
                     words.end());
-        if (!words.empty())
+        if (!words.empty()) {
             list.push_back({{path, number}, std::move(words)});
+        }
     }
     return list;
 }
@@ -103,8 +109,9 @@ std::optional<float> ToNumber(std::string_view text)
     float number = 0;
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number))
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) {
         return std::nullopt;
+    }
     return number;
 }
 

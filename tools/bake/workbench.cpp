@@ -19,21 +19,24 @@ std::string StampTools(const std::vector<std::string>& tools)
     const char* searchPath = std::getenv("PATH");
     const auto folders = Reader::Utils::Split(searchPath ? searchPath : "", ':');
     std::string stamp;
-    for (const auto& tool : tools)
-        for (const auto& folder : folders)
+    for (const auto& tool : tools) {
+        for (const auto& folder : folders) {
             // Joining leaves a full path as it is.
             if (struct stat file{}; stat((std::filesystem::path(folder) / tool).c_str(), &file) == 0) {
                 stamp += tool + ' ' + std::to_string(file.st_size) + ' ' + std::to_string(file.st_mtime) + '\n';
                 break;
             }
+        }
+    }
     return stamp;
 }
 
 std::string Workbench::Run(std::vector<std::string> command) const
 {
     std::vector<char*> arguments;
-    for (auto& word : command)
+    for (auto& word : command) {
         arguments.push_back(word.data());
+    }
     arguments.push_back(nullptr);
 
     const auto log = GetPath("log");
@@ -45,14 +48,16 @@ std::string Workbench::Run(std::vector<std::string> command) const
     pid_t child = 0;
     const int failure = posix_spawnp(&child, arguments[0], &streams, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
-    if (failure)
+    if (failure) {
         throw std::runtime_error("cannot start " + command[0] + "; is it installed?");
+    }
 
     int status = 0;
     const bool succeeded = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     auto printed = ReadFile(log);
-    if (!succeeded)
+    if (!succeeded) {
         throw std::runtime_error(command[0] + " failed: " + printed.substr(0, printed.find('\n')));
+    }
     return printed;
 }
 

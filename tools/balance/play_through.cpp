@@ -22,10 +22,12 @@ std::shared_ptr<Logic::Randomizer> MakeDice(int seed)
 
 std::unique_ptr<IPlayer> MakePlayer(PlayerKind kind, int seed, std::shared_ptr<Logic::Randomizer> dice)
 {
-    if (kind == PlayerKind::Random)
+    if (kind == PlayerKind::Random) {
         return std::make_unique<RandomPlayer>(std::move(dice));
-    if (kind == PlayerKind::Careless)
+    }
+    if (kind == PlayerKind::Careless) {
         return std::make_unique<SensiblePlayer>(kStats[static_cast<size_t>(seed) % kStats.size()]);
+    }
     return std::make_unique<SensiblePlayer>();
 }
 
@@ -41,10 +43,11 @@ public:
     {
         for (int turn = 1; turn <= kTurnLimit && !_record.wonAt && !_record.lostAt; ++turn) {
             MakeTurn(turn);
-            if (_game.IsLost())
+            if (_game.IsLost()) {
                 _record.lostAt = turn;
-            else if (_game.IsInLastRoom())
+            } else if (_game.IsInLastRoom()) {
                 _record.wonAt = turn;
+            }
         }
         _record.exchanges = _game.GetExchangeCount();
         return _record.wonAt ? PlayEpilogue() : _record;
@@ -55,8 +58,9 @@ private:
     PlayThrough PlayEpilogue()
     {
         PlayThrough result = _record;
-        for (int turn = 1; turn <= kEpilogueTurns; ++turn)
+        for (int turn = 1; turn <= kEpilogueTurns; ++turn) {
             MakeTurn(*result.wonAt + turn);
+        }
         result.seen = _record.seen;
         return result;
     }
@@ -65,8 +69,9 @@ private:
     {
         const int level = _game.GetLevel();
         const ItemRow& item = _player->ChooseItem(_game);
-        if (!_game.IsAvailable(item))
+        if (!_game.IsAvailable(item)) {
             throw std::logic_error("the player chose " + item.name + ", which is not available");
+        }
         _game.Play(item);
         _record.seen.insert(item.name);
         _record.businessesLost += _game.SettleLosses();
@@ -74,18 +79,21 @@ private:
 
         const bool levelledUp = _game.GetLevel() > level;
         const bool boughtNew = item.GrantsBusiness() && _record.purchases.emplace(item.name, turn).second;
-        if (levelledUp && !_record.firstLevelUp)
+        if (levelledUp && !_record.firstLevelUp) {
             _record.firstLevelUp = turn;
+        }
         _record.longestDullStretch = std::max(_record.longestDullStretch, turn - _lastNews);
-        if (levelledUp || boughtNew)
+        if (levelledUp || boughtNew) {
             _lastNews = turn;
+        }
     }
 
     void AnswerQuestion()
     {
         const Logic::SuperEvent* question = _game.GetQuestion();
-        if (!question)
+        if (!question) {
             return;
+        }
         ++_record.questions;
         _record.seen.insert(question->name);
         _record.seen.insert(_game.Answer(_dice->Evaluate(0, static_cast<int>(question->variants.size()) - 1)));

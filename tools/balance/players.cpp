@@ -19,8 +19,9 @@ Items SelectItems(const SimulatedGame& game, Predicate predicate)
 {
     Items items;
     for (const auto& item : game.GetSettings().items) {
-        if (predicate(item))
+        if (predicate(item)) {
             items.push_back(&item);
+        }
     }
     return items;
 }
@@ -30,8 +31,9 @@ double GetReserve(const SimulatedGame& game, ParameterType currency)
 {
     double reserve = 0;
     for (const auto& row : game.GetSettings().business) {
-        if (row.payment.amount.type == currency && game.Owns(row.business))
+        if (row.payment.amount.type == currency && game.Owns(row.business)) {
             reserve += row.payment.amount.value;
+        }
     }
     return reserve;
 }
@@ -44,11 +46,13 @@ double GetSpare(const SimulatedGame& game, ParameterType currency)
 // Whether the price can be paid without touching the reserve, after an exchange if need be.
 bool Afford(SimulatedGame& game, Parameter price)
 {
-    if (price.type == ParameterType::None)
+    if (price.type == ParameterType::None) {
         return true;
+    }
     const double lack = price.value - GetSpare(game, price.type);
-    if (lack <= 0)
+    if (lack <= 0) {
         return true;
+    }
     return price.type != ParameterType::Pont &&
            game.Exchange({price.type, lack}, GetSpare(game, GetOtherCurrency(price.type)));
 }
@@ -82,8 +86,9 @@ const char* GetListThatRaises(ParameterType type)
 const ItemRow& Raise(SimulatedGame& game, ParameterType type)
 {
     const ItemRow* item = FindFirstAffordable(game, ListNewestFirst(game, GetListThatRaises(type)));
-    if (!item)
+    if (!item) {
         throw std::runtime_error("a dead end: nothing raises " + ToString(type));
+    }
     return *item;
 }
 
@@ -99,18 +104,22 @@ Items ListWishes(const SimulatedGame& game)
 
 const ItemRow& SensiblePlayer::ChooseItem(SimulatedGame& game)
 {
-    if (const ItemRow* remedy = MendStats(game))
+    if (const ItemRow* remedy = MendStats(game)) {
         return *remedy;
+    }
     for (const auto currency : kCurrencies) {
-        if (!Afford(game, {currency, 0}))
+        if (!Afford(game, {currency, 0})) {
             return Raise(game, currency);
+        }
     }
 
     const Items wishes = ListWishes(game);
-    if (const ItemRow* purchase = FindFirstAffordable(game, wishes))
+    if (const ItemRow* purchase = FindFirstAffordable(game, wishes)) {
         return *purchase;
-    if (!wishes.empty())
+    }
+    if (!wishes.empty()) {
         return Raise(game, wishes.front()->payment.type);
+    }
 
     _earnsPontWhenIdle = !_earnsPontWhenIdle;
     return Raise(game, _earnsPontWhenIdle ? ParameterType::Pont : ParameterType::Rubles);
@@ -126,8 +135,9 @@ const ItemRow* SensiblePlayer::MendStats(SimulatedGame& game) const
 const ItemRow& RandomPlayer::ChooseItem(SimulatedGame& game)
 {
     const Items items = SelectItems(game, [&](const ItemRow& item) { return game.IsAvailable(item); });
-    if (items.empty())
+    if (items.empty()) {
         throw std::runtime_error("a dead end: no item is available");
+    }
     return **_dice->Evaluate1(items.begin(), items.end());
 }
 

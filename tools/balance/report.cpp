@@ -21,11 +21,13 @@ std::string Summarise(const Games& games, const Measure& measure)
 {
     std::vector<int> values;
     for (const auto& game : games) {
-        if (const auto value = measure(game))
+        if (const auto value = measure(game)) {
             values.push_back(*value);
+        }
     }
-    if (values.empty())
+    if (values.empty()) {
         return "never";
+    }
     std::ranges::sort(values);
     using std::to_string;
     const std::string share = values.size() < games.size() ? " in " + to_string(values.size()) + " games" : "";
@@ -49,8 +51,9 @@ std::vector<std::pair<std::string, Measure>> ListMeasures(const Composition::Gam
         {"Turn of the first business", TurnOfPurchase("business1")},
     };
     for (const auto& item : settings.items) {
-        if (item.business.name == "story" && item.business.level > 0)
+        if (item.business.name == "story" && item.business.level > 0) {
             measures.emplace_back("Turn of room " + std::to_string(item.business.level + 1), TurnOfPurchase(item.name));
+        }
     }
     measures.emplace_back("Turn of losing the game", &PlayThrough::lostAt);
     measures.emplace_back("Longest dull stretch", &PlayThrough::longestDullStretch);
@@ -65,17 +68,20 @@ std::string ListUnseen(const Composition::GameSettings& settings, const std::set
 {
     std::string unseen;
     const auto check = [&](const std::string& name) {
-        if (!seen.contains(name))
+        if (!seen.contains(name)) {
             unseen += (unseen.empty() ? "" : ", ") + name;
+        }
     };
     for (const auto& item : settings.items) {
-        if (item.name != "story1") // owned from the start
+        if (item.name != "story1") { // owned from the start
             check(item.name);
+        }
     }
     for (const auto& question : settings.superEvents) {
         check(question.name);
-        for (const auto& outcomes : question.variants)
+        for (const auto& outcomes : question.variants) {
             std::ranges::for_each(outcomes, check);
+        }
     }
     return unseen.empty() ? "nothing" : unseen;
 }
@@ -98,8 +104,9 @@ void WriteReport(std::ostream& out, const std::shared_ptr<Container>& tables, in
     out << kHeading;
     for (const auto& [title, measure] : ListMeasures(*settings)) {
         out << "| " << title;
-        for (const auto& games : columns)
+        for (const auto& games : columns) {
             out << " | " << Summarise(games, measure);
+        }
         out << " |\n";
     }
     out << "\nGames for each player: " << seedCount << ". Never reached: " << ListUnseen(*settings, seen) << ".\n";

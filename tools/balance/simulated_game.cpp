@@ -96,8 +96,9 @@ bool SimulatedGame::IsAvailable(const ItemRow& item) const
 
 bool SimulatedGame::IsUnlocked(const ItemRow& item) const
 {
-    if (item.level > GetLevel() || (item.GrantsBusiness() && Owns(item.business)))
+    if (item.level > GetLevel() || (item.GrantsBusiness() && Owns(item.business))) {
         return false;
+    }
     return std::ranges::all_of(item.MakeUnlockInfo().requirements.businesses,
                                [this](const Business& business) { return Owns(business); });
 }
@@ -110,12 +111,14 @@ bool SimulatedGame::IsLost() const
 bool SimulatedGame::Exchange(Parameter wanted, double budget)
 {
     const auto convertor = Get<CurrencyConvertorManager>().GetConvertor(GetOtherCurrency(wanted.type), wanted.type);
-    if (!convertor)
+    if (!convertor) {
         return false;
+    }
     const auto [paid, received] = convertor->GetRate();
     const double count = std::ceil(wanted.value / received.value);
-    if (count * paid.value > budget)
+    if (count * paid.value > budget) {
         return false;
+    }
     convertor->SetConvertedCount(count);
     convertor->Apply();
     ++_exchangeCount;

@@ -50,8 +50,9 @@ public:
         for (const DrawList::Batch& batch : list.GetBatches()) {
             Call& call =
                 _calls.emplace_back(Call{.texture = Upload(batch), .clip = std::bit_cast<SDL_Rect>(batch.clip)});
-            for (const auto& [position, uv, color] : list.GetVertices(batch))
+            for (const auto& [position, uv, color] : list.GetVertices(batch)) {
                 call.vertices.push_back({{position.x, position.y}, std::bit_cast<SDL_Color>(color), {uv.x, uv.y}});
+            }
             std::ranges::copy(list.GetIndices(batch), std::back_inserter(call.indices));
         }
     }
@@ -102,8 +103,9 @@ void FrameWithoutPixels(benchmark::State& state, Opener open)
     LateGame game;
     game.Play();
     open(game);
-    for (auto _ : state)
+    for (auto _ : state) {
         game.RunFrame();
+    }
 
     const auto& batches = game.RunFrame().GetBatches();
     state.counters["batches"] = static_cast<double>(batches.size());

@@ -17,8 +17,9 @@ void TimeFirstFrame(const std::vector<std::string>& command, Timings& timings)
     program.Wait();
     double end = 0;
     double cpuSeconds = 0;
-    if (!(std::istringstream(program.GetOutput()) >> end >> cpuSeconds))
+    if (!(std::istringstream(program.GetOutput()) >> end >> cpuSeconds)) {
         throw std::runtime_error("no first frame: " + program.GetErrors());
+    }
     timings.Add(end - start, cpuSeconds);
 }
 

@@ -98,10 +98,12 @@ void MemoryOverTurns(benchmark::State& state)
     for (auto _ : state) {
         for (int turn = 1; turn <= kTurns; ++turn) {
             bot.MakeTurn();
-            if (turn % kTurnsBetweenShows == 0)
+            if (turn % kTurnsBetweenShows == 0) {
                 watch.Show(game);
-            if (turn % kTurnsBetweenNotes == 0)
+            }
+            if (turn % kTurnsBetweenNotes == 0) {
                 watch.Note("turn" + std::to_string(turn));
+            }
         }
     }
     state.counters["rooms"] = bot.GetSavedGame().GetRoom() + 1;
@@ -118,8 +120,9 @@ void Lose(LateGame& game)
     game.OpenList("work");
     game.ScrollTo("work1");
     for (int step = 0; step < kMostSteps && !driver.Find("FailDialog"); ++step) {
-        if (const auto button = driver.Find(leadsOn))
+        if (const auto button = driver.Find(leadsOn)) {
             driver.Tap(button->GetCenter());
+        }
         driver.Wait(0.5);
     }
 }
@@ -139,8 +142,9 @@ void MemoryOverRestarts(benchmark::State& state)
         for (int restart = 1; restart <= kRestarts; ++restart) {
             Lose(game);
             watch.Show(game.GetDriver());
-            if (restart == 2 || restart % kRestartsBetweenNotes == 0)
+            if (restart == 2 || restart % kRestartsBetweenNotes == 0) {
                 watch.Note("game" + std::to_string(restart));
+            }
             game.TapClick("Restart");
             game.GetDriver().Away(kSecondsOfRest);
             game.GetDriver().Wait(1);

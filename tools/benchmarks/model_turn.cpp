@@ -23,9 +23,10 @@ std::shared_ptr<Composition::GameSettings> MakeSettings()
     std::stringstream questions("exam;1;pass;fail;\nhike;2;pass;fail;\n");
     std::stringstream items("work1;+[70-130]Rub,-5%L,-7%S,-5%R;exam,hike;12;;1;;14XP\n");
     std::stringstream businesses;
-    for (int number = 1; number <= kBusinesses; ++number)
+    for (int number = 1; number <= kBusinesses; ++number) {
         businesses << "business" << number << ";[100-200]Rub;" << 3 + number % 4 << ';' << 10 * number << "Rub;"
                    << 5 + number << '\n';
+    }
 
     const auto reader = Reader::MakeSettingsReader();
     auto settings = std::make_shared<Composition::GameSettings>();
@@ -46,8 +47,9 @@ std::shared_ptr<Container> MakeLateGame()
     app.registerInstance(MakeSettings());
 
     auto game = Composition::BuildGameContainer(app.build());
-    for (int number = 1; number <= kBusinesses; ++number)
+    for (int number = 1; number <= kBusinesses; ++number) {
         game->resolve<IBusinessManager>()->Upgrade({"business" + std::to_string(number)});
+    }
     return game;
 }
 
@@ -56,16 +58,18 @@ void ModelTurnWithTwelveBusinesses(benchmark::State& state)
     const auto container = MakeLateGame();
     const auto game = container->resolve<Game>();
     const Item* work = container->resolve<Cache<Item>>()->Find("work1");
-    for (auto _ : state)
+    for (auto _ : state) {
         game->MakeTurn(work);
+    }
 }
 BENCHMARK(ModelTurnWithTwelveBusinesses);
 
 void LossForecastWithTwelveBusinesses(benchmark::State& state)
 {
     const auto forecast = MakeLateGame()->resolve<IBusinessLossAnalyser>();
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(forecast->Estimate(kForecastTurns));
+    }
 }
 BENCHMARK(LossForecastWithTwelveBusinesses);
 

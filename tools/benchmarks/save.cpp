@@ -24,12 +24,14 @@ std::shared_ptr<Testing::SavedState> MakeFinishedGame()
     constexpr int kItemsInList = 12;
 
     auto game = std::make_shared<Testing::SavedState>();
-    for (int number = 1; number <= kBusinesses; ++number)
+    for (int number = 1; number <= kBusinesses; ++number) {
         game->businesses.push_back({"business" + std::to_string(number)});
+    }
     for (const char* list : {"work", "crime", "business", "love", "respect", "school", "gadget", "story", "friend"}) {
         game->lists.emplace_back(list, 0);
-        for (int number = 1; number <= kItemsInList; ++number)
+        for (int number = 1; number <= kItemsInList; ++number) {
             game->seenItems.push_back(list + std::to_string(number));
+        }
     }
     game->zeroRuns = {{ParameterType::Love, 0}, {ParameterType::School, 0}, {ParameterType::Authority, 0}};
     game->rates.assign(2, {{ParameterType::Rubles}, {ParameterType::Dollars}});
@@ -63,8 +65,9 @@ void SaveAgainstBareWrite(benchmark::State& state)
     for (auto _ : state) {
         saves.Measure([&] { saver->Save(); });
         bareWrites.Measure([&] {
-            if (!WriteBare(draft, path, bytes))
+            if (!WriteBare(draft, path, bytes)) {
                 state.SkipWithError("cannot write");
+            }
         });
         state.SetIterationTime(saves.GetLast());
     }

@@ -64,8 +64,9 @@ bool Bot::Step()
         Answer(*dialog);
     } else if (FindLive("BottomBar/SectionButton0")) {
         ReadSave();
-        if (!_plan)
+        if (!_plan) {
             _plan = Think();
+        }
         return Pursue(*_plan);
     } else {
         TapIfLive("StartScene/Button");
@@ -75,8 +76,9 @@ bool Bot::Step()
 
 void Bot::Answer(const NodeInfo& dialog)
 {
-    if (dialog.Matches("AdClip"))
+    if (dialog.Matches("AdClip")) {
         return;
+    }
     if (const NodeInfo* arrow = Find([](const NodeInfo& node) { return FindPointedPlace(node).has_value(); })) {
         _game.Tap(*FindPointedPlace(*arrow));
         return;
@@ -85,13 +87,15 @@ void Bot::Answer(const NodeInfo& dialog)
         _game.Away(kRestTime);
         ++_tally.rests;
     }
-    if (TapIfLive("CloseButton"))
+    if (TapIfLive("CloseButton")) {
         return;
+    }
 
     std::vector<const NodeInfo*> buttons;
     for (const NodeInfo& node : _screen) {
-        if (node.takesTouch && node.className.ends_with("Button"))
+        if (node.takesTouch && node.className.ends_with("Button")) {
             buttons.push_back(&node);
+        }
     }
     if (!buttons.empty()) {
         const NodeInfo& button = **_dice.Evaluate1(buttons.begin(), buttons.end());
@@ -104,22 +108,24 @@ bool Bot::Pursue(const Plan& plan)
 {
     const Route& route = Route::To(plan.item);
     const NodeInfo* entry = Find([&](const NodeInfo& node) { return route.LeadsTo(node); });
-    if (!entry)
+    if (!entry) {
         OpenList(plan.item);
-    else if (plan.sold != ParameterType::None)
+    } else if (plan.sold != ParameterType::None) {
         Exchange(plan);
-    else if (const NodeInfo* button = FindLive(plan.item + "/Button"))
+    } else if (const NodeInfo* button = FindLive(plan.item + "/Button")) {
         return Play(*button);
-    else
+    } else {
         ScrollTo(plan.item, *entry);
+    }
     return false;
 }
 
 void Bot::OpenList(const std::string& item)
 {
     const Route& route = Route::To(item);
-    if (route.button.empty() || !TapIfLive(route.button))
+    if (route.button.empty() || !TapIfLive(route.button)) {
         TapIfLive(route.tab);
+    }
 }
 
 void Bot::ScrollTo(const std::string& item, const NodeInfo& someEntry)
@@ -149,8 +155,9 @@ void Bot::Exchange(const Plan& plan)
     };
     const bool buysDollars = plan.sold == ParameterType::Rubles;
     if (!tapAndLook("ExchangeButton/Button") ||
-        !tapAndLook(buysDollars ? "ExchangeDialog/SectionButton0" : "ExchangeDialog/SectionButton1"))
+        !tapAndLook(buysDollars ? "ExchangeDialog/SectionButton0" : "ExchangeDialog/SectionButton1")) {
         return;
+    }
     if (const NodeInfo* slider = FindLive("ExchangeDialog/Slider")) {
         const Engine::Rect track = slider->rect;
         // The knob is as wide as the slider is high, and stays within it.
@@ -172,8 +179,9 @@ const Balance::SimulatedGame& Bot::GetSavedGame()
 bool Bot::ReadSave()
 {
     auto save = Engine::Files::ReadFile(_tables->resolve<UI::GameDataWriter>()->GetSavePath()).value_or("");
-    if (_savedGame && save == _save)
+    if (_savedGame && save == _save) {
         return false;
+    }
     _save = std::move(save);
     _savedGame.emplace(_tables, /*seed=*/0);
     _plan.reset();
@@ -188,8 +196,9 @@ Bot::Plan Bot::Think()
     // The player makes its exchanges in the copy, which shows what to sell.
     for (const auto& [currency, before] :
          {std::pair{ParameterType::Rubles, rubles}, {ParameterType::Dollars, dollars}}) {
-        if (const double left = _savedGame->GetAmount(currency); left < before)
+        if (const double left = _savedGame->GetAmount(currency); left < before) {
             plan = {plan.item, currency, 1 - left / before};
+        }
     }
     return plan;
 }
@@ -213,8 +222,9 @@ const NodeInfo* Bot::FindLive(std::string_view names) const
 bool Bot::TapIfLive(std::string_view names)
 {
     const NodeInfo* widget = FindLive(names);
-    if (widget)
+    if (widget) {
         _game.Tap(widget->GetCenter());
+    }
     return widget != nullptr;
 }
 
@@ -222,8 +232,9 @@ std::string Bot::DescribeScreen() const
 {
     std::string text = "; the screen has:";
     for (const NodeInfo& node : _game.Tree()) {
-        if (node.takesTouch || IsDialog(node))
+        if (node.takesTouch || IsDialog(node)) {
             text += "\n  " + node.path;
+        }
     }
     return text;
 }

@@ -23,8 +23,9 @@ constexpr Route kRoutes[] = {
 const Route& Route::To(std::string_view item)
 {
     for (const Route& route : kRoutes) {
-        if (item.starts_with(route.prefix))
+        if (item.starts_with(route.prefix)) {
             return route;
+        }
     }
     throw std::invalid_argument("no list holds " + std::string(item));
 }
@@ -37,8 +38,9 @@ bool Route::LeadsTo(const NodeInfo& node) const
 
 std::optional<Engine::Vec2> FindPointedPlace(const NodeInfo& node)
 {
-    if (!node.Matches("TutorialControl/Arrow"))
+    if (!node.Matches("TutorialControl/Arrow")) {
         return std::nullopt;
+    }
     return node.GetCenter() + Engine::Vec2{0, node.rect.size.height * 0.75f};
 }
 

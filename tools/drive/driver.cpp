@@ -46,8 +46,9 @@ void Driver::Wait(double seconds)
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds)
 {
     for (long left = ToFrames(seconds); !condition(); --left) {
-        if (left <= 0)
+        if (left <= 0) {
             return false;
+        }
         RunFrames();
     }
     return true;
@@ -114,8 +115,9 @@ std::optional<NodeInfo> Driver::Find(std::string_view names) const
 
 NodeInfo Driver::Get(std::string_view names) const
 {
-    if (auto node = Find(names))
+    if (auto node = Find(names)) {
         return *std::move(node);
+    }
     throw std::invalid_argument("no visible node is called '" + std::string(names) + "'");
 }
 
@@ -132,8 +134,9 @@ const DrawList& Driver::Draw()
 
 void Driver::Shot(const std::string& path)
 {
-    if (!Render().WritePng(path))
+    if (!Render().WritePng(path)) {
         throw std::invalid_argument("cannot write '" + path + "'");
+    }
 }
 
 } // namespace Zel::Drive

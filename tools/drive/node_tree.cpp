@@ -24,30 +24,39 @@ bool Is(const Node* node)
 // Empty for a node that was made in code and has nothing to tell.
 std::string GetClassName(const Node& node)
 {
-    if (!node.GetClassName().empty())
+    if (!node.GetClassName().empty()) {
         return node.GetClassName();
-    if (Is<Button>(&node))
+    }
+    if (Is<Button>(&node)) {
         return "Button";
-    if (Is<Text>(&node) || (Is<Label>(&node) && !Is<Text>(node.GetParent()) && !Is<Button>(node.GetParent())))
+    }
+    if (Is<Text>(&node) || (Is<Label>(&node) && !Is<Text>(node.GetParent()) && !Is<Button>(node.GetParent()))) {
         return "Text";
-    if (Is<ImageView>(&node))
+    }
+    if (Is<ImageView>(&node)) {
         return "ImageView";
-    if (Is<Sprite>(&node))
+    }
+    if (Is<Sprite>(&node)) {
         return "Sprite";
+    }
     if (const auto* widget = dynamic_cast<const Widget*>(&node);
-        widget && (widget->IsTouchEnabled() || !node.GetName().empty()))
+        widget && (widget->IsTouchEnabled() || !node.GetName().empty())) {
         return Is<Layout>(&node) ? "Layout" : "Widget";
+    }
     return node.GetName().empty() ? "" : "Node";
 }
 
 std::optional<std::string> GetText(const Node& node)
 {
-    if (const auto* text = dynamic_cast<const Text*>(&node))
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
         return text->GetText();
-    if (const auto* label = dynamic_cast<const Label*>(&node))
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
         return label->GetText();
-    if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->GetTitle().empty())
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->GetTitle().empty()) {
         return button->GetTitle();
+    }
     return std::nullopt;
 }
 
@@ -57,21 +66,26 @@ public:
 
     void Walk(Node& node, std::string path, Rect clip)
     {
-        if (!node.IsVisible())
+        if (!node.IsVisible()) {
             return;
+        }
         const std::string className = GetClassName(node);
-        if (!className.empty())
+        if (!className.empty()) {
             path += (path.empty() ? "" : "/") + (node.GetName().empty() ? className : node.GetName());
+        }
         const Rect childClip = node.ClipsChildren() ? clip.Intersection(node.GetWorldBounds()) : clip;
 
         const auto& children = node.GetChildren();
         auto child = children.begin();
-        for (; child != children.end() && (*child)->GetZOrder() < 0; ++child)
+        for (; child != children.end() && (*child)->GetZOrder() < 0; ++child) {
             Walk(*child->get(), path, childClip);
-        if (!className.empty())
+        }
+        if (!className.empty()) {
             Describe(node, path, className, clip);
-        for (; child != children.end(); ++child)
+        }
+        for (; child != children.end(); ++child) {
             Walk(*child->get(), path, childClip);
+        }
     }
 
     std::vector<NodeInfo> nodes;
@@ -81,8 +95,9 @@ private:
     {
         const Rect bounds = node.GetWorldBounds();
         if (bounds.Right() < clip.Left() || bounds.Left() > clip.Right() || bounds.Top() < clip.Bottom() ||
-            bounds.Bottom() > clip.Top())
+            bounds.Bottom() > clip.Top()) {
             return;
+        }
         const Vec2 topLeft = _director.ToPixels({bounds.Left(), bounds.Top()});
         const Vec2 extent = _director.ToPixels({bounds.Right(), bounds.Bottom()}) - topLeft;
         const auto* widget = dynamic_cast<const Widget*>(&node);
@@ -105,13 +120,15 @@ private:
 
 bool NodeInfo::Matches(std::string_view names) const
 {
-    if (!path.ends_with(names.substr(names.rfind('/') + 1)))
+    if (!path.ends_with(names.substr(names.rfind('/') + 1))) {
         return false;
+    }
     const auto steps = Reader::Utils::Split(path, '/');
     const auto wanted = Reader::Utils::Split(names, '/');
     auto step = steps.rbegin();
-    if (*step != wanted.back())
+    if (*step != wanted.back()) {
         return false;
+    }
     return std::all_of(wanted.rbegin() + 1, wanted.rend(), [&](const std::string& name) {
         step = std::find(step + 1, steps.rend(), name);
         return step != steps.rend();
@@ -122,10 +139,12 @@ std::vector<NodeInfo> DescribeNodes(const Director& director)
 {
     Describer describer(director);
     const Rect frame{{}, director.GetVisibleSize()};
-    if (Scene* scene = director.GetRunningScene())
+    if (Scene* scene = director.GetRunningScene()) {
         describer.Walk(*scene, {}, frame);
-    for (Node* child : director.GetOverlay().GetChildren())
+    }
+    for (Node* child : director.GetOverlay().GetChildren()) {
         describer.Walk(*child, director.GetOverlay().GetName(), frame);
+    }
     return std::move(describer.nodes);
 }
 

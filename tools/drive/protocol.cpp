@@ -41,15 +41,17 @@ public:
 
     void Expect(bool isRight, const std::string& form) const
     {
-        if (!isRight)
+        if (!isRight) {
             throw std::invalid_argument("expected '" + form + "'");
+        }
     }
 
     double GetNumber(std::size_t index, double least, double most) const
     {
         const double number = ParseNumber(words[index]);
-        if (number < least || number > most)
+        if (number < least || number > most) {
             throw std::invalid_argument(words[index] + " is out of range");
+        }
         return number;
     }
 
@@ -72,14 +74,18 @@ Json Describe(const NodeInfo& node)
         {"path", node.path},
         {"class", node.className},
         {"rect", {whole(rect.origin.x), whole(rect.origin.y), whole(rect.size.width), whole(rect.size.height)}}};
-    if (node.text)
+    if (node.text) {
         json["text"] = *node.text;
-    if (!node.click.empty())
+    }
+    if (!node.click.empty()) {
         json["click"] = node.click;
-    if (!node.property.empty())
+    }
+    if (!node.property.empty()) {
         json["property"] = node.property;
-    if (node.takesTouch)
+    }
+    if (node.takesTouch) {
         json["touch"] = true;
+    }
     return json;
 }
 
@@ -110,8 +116,9 @@ Json Perform(Driver& driver, const Command& command)
     } else if (command.name == "tree") {
         command.Expect(count == 0, "tree");
         Json& nodes = answer["nodes"] = Json::array();
-        for (const NodeInfo& node : driver.Tree())
+        for (const NodeInfo& node : driver.Tree()) {
             nodes.push_back(Describe(node));
+        }
     } else {
         throw std::invalid_argument("unknown command '" + command.name + "'");
     }
@@ -144,8 +151,9 @@ int Run(int argc, const char* const* argv, const std::string& version, std::uniq
         options.size = given.size.value_or(options.size);
 
         Driver driver(std::move(entry), options);
-        for (std::string line; std::getline(std::cin, line);)
+        for (std::string line; std::getline(std::cin, line);) {
             std::cout << Answer(driver, line) << std::endl;
+        }
         driver.Close();
     });
 }

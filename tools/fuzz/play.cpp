@@ -43,8 +43,9 @@ std::shared_ptr<UI::GameDataWriter> MakeWriter(const Storage::Value& save)
 {
     static const Testing::TemporaryDirectory home;
     Engine::Files::SetDataDirectory(home.GetPath());
-    if (!Engine::Files::Exists(home.GetPath("save")))
+    if (!Engine::Files::Exists(home.GetPath("save"))) {
         home.Write("save", "");
+    }
     return std::make_shared<UI::GameDataWriter>(std::make_shared<ReadyTree>(save),
                                                 std::make_shared<Storage::BinarySerializer>());
 }
@@ -52,10 +53,12 @@ std::shared_ptr<UI::GameDataWriter> MakeWriter(const Storage::Value& save)
 void SettleWhatIsDue(Container& game, int turn)
 {
     const auto questions = game.resolve<ISuperEventManager>();
-    if (const SuperEvent* question = questions->GetCurrentEvent())
+    if (const SuperEvent* question = questions->GetCurrentEvent()) {
         questions->SelectVariant(turn % static_cast<int>(question->variants.size()));
-    if (const auto pets = game.resolve<PetsManager>(); pets->HasPetsEvent())
+    }
+    if (const auto pets = game.resolve<PetsManager>(); pets->HasPetsEvent()) {
         pets->Perform();
+    }
 
     game.resolve<IBusinessLossAnalyser>()->Estimate(kForecastTurns);
     game.resolve<BusinessLossResolver>()->Resolve(/*restore=*/turn % 2 == 0);
@@ -77,19 +80,23 @@ void Exchange(Container& game, ParameterType from, ParameterType to)
 void MakeTurn(Container& game, const std::string& itemName)
 {
     const Item* item = game.resolve<Cache<Item>>()->Find(itemName);
-    if (!item->IsAvailable())
+    if (!item->IsAvailable()) {
         game.resolve<UnlockManager>()->GetInfo(itemName);
-    if (const auto energy = game.resolve<EnergySpender>(); energy->IsAvailable())
+    }
+    if (const auto energy = game.resolve<EnergySpender>(); energy->IsAvailable()) {
         energy->SpendEnergy();
+    }
     game.resolve<Game>()->MakeTurn(item);
 }
 
 void CheckFinite(const Storage::Value& value)
 {
-    if (!std::isfinite(value.GetNumber()))
+    if (!std::isfinite(value.GetNumber())) {
         std::abort();
-    for (const Storage::Value& child : value.GetChildren())
+    }
+    for (const Storage::Value& child : value.GetChildren()) {
         CheckFinite(child);
+    }
 }
 
 } // namespace
@@ -126,8 +133,9 @@ void Play(const std::shared_ptr<Composition::GameSettings>& settings, const Stor
         SettleWhatIsDue(*game, turn);
         Exchange(*game, ParameterType::Rubles, ParameterType::Dollars);
         Exchange(*game, ParameterType::Dollars, ParameterType::Rubles);
-        if (const auto& items = settings->items; !items.empty())
+        if (const auto& items = settings->items; !items.empty()) {
             MakeTurn(*game, items[turn % items.size()].name);
+        }
     }
 
     Storage::Value state;

@@ -18,8 +18,9 @@ using namespace Testing;
 void CheckThatItSurvivesSaving(const Storage::Value& root)
 {
     const std::string bytes = ToBinary(root);
-    if (ToBinary(FromBinary(bytes)) != bytes)
+    if (ToBinary(FromBinary(bytes)) != bytes) {
         std::abort();
+    }
 }
 
 void LoadInterfaceState(const Storage::Value& root)
@@ -37,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
     for (const Storage::Value& root : {FromBinary({data, size}), FromText({data, size})}) {
         CheckThatItSurvivesSaving(root);
         LoadInterfaceState(root);
-        if (root.GetType() == Storage::ValueType::List)
+        if (root.GetType() == Storage::ValueType::List) {
             Fuzzing::Play(settings, root);
+        }
     }
     return 0;
 }
@@ -48,8 +50,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(char* data, size_t size, size_t capaci
 {
     constexpr unsigned kMutationsPerConversion = 32;
     if (seed % kMutationsPerConversion == 0) {
-        if (const Storage::Value root = FromText({data, size}); !root.IsNull())
+        if (const Storage::Value root = FromText({data, size}); !root.IsNull()) {
             return ToBinary(root).copy(data, capacity);
+        }
     }
     return LLVMFuzzerMutate(data, size, capacity);
 }

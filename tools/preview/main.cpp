@@ -45,20 +45,23 @@ void RegisterReaders()
     ReaderRegistry::Register("SkeletonAnimationReader", &GetReader<Kovo::SkeletonAnimationReader>);
     ReaderRegistry::Register("TextReader", &GetReader<Kovo::TextReader>);
     ReaderRegistry::RegisterStockReaders();
-    for (const std::string& name : Reader::Utils::Split(GAME_CLASSES, ' '))
+    for (const std::string& name : Reader::Utils::Split(GAME_CLASSES, ' ')) {
         ReaderRegistry::Register(name + "Reader", &GetReader<StockReader<Node>>);
+    }
 }
 
 Node* LoadScene(const std::string& name, Size frame)
 {
     Node* root = SceneLoader::Load(name);
-    if (!root)
+    if (!root) {
         throw FatalError("there is no scene called '" + name + "'");
+    }
     // A scene that is larger than the frame covers it, as a room does.
-    if (const Size size = root->GetSize(); size.width > frame.width)
+    if (const Size size = root->GetSize(); size.width > frame.width) {
         root->SetScale(std::max(frame.width / size.width, frame.height / size.height));
-    else if (size == kDesignSize)
+    } else if (size == kDesignSize) {
         root->SetSize(frame);
+    }
     root->SetAnchor({0.5f, 0.5f});
     root->SetPosition(frame.AsVector() * 0.5f);
     return root;
@@ -67,8 +70,9 @@ Node* LoadScene(const std::string& name, Size frame)
 Node* LoadSkeleton(const std::string& name, Size frame)
 {
     auto* figure = create<SkeletonAnimation>(name + ".json", name + ".atlas", Kovo::SkeletonAnimationReader::kScale);
-    if (figure->GetSkeleton().bones.empty())
+    if (figure->GetSkeleton().bones.empty()) {
         throw FatalError("there is no skeleton called '" + name + "'");
+    }
     figure->SetPosition({frame.width / 2, frame.height * kSkeletonFloor});
     return figure;
 }
@@ -77,8 +81,9 @@ void Dress(Node& node, const Request& request)
 {
     node.SetVisible(node.IsVisible() && std::ranges::count(request.hidden, node.GetName()) == 0);
     if (auto* timeline = node.FindAction<Timeline>()) {
-        for (const std::string& name : request.animations)
+        for (const std::string& name : request.animations) {
             timeline->Play(name);
+        }
     }
     if (auto* figure = dynamic_cast<SkeletonAnimation*>(&node)) {
         figure->SetSkin(request.skin);
@@ -91,8 +96,9 @@ void Dress(Node& node, const Request& request)
             ++track;
         }
     }
-    for (Node* child : node.GetChildren())
+    for (Node* child : node.GetChildren()) {
         Dress(*child, request);
+    }
 }
 
 void Preview(const Request& request, const LaunchOptions& options)
@@ -119,16 +125,20 @@ void Preview(const Request& request, const LaunchOptions& options)
     DrawList list;
     long frames = 0;
     for (int left = 0; const std::string& time : request.times) {
-        for (; frames < std::lround(std::min(ParseNumber(time), kLongestTime) / director.GetFrameInterval()); ++frames)
+        for (; frames < std::lround(std::min(ParseNumber(time), kLongestTime) / director.GetFrameInterval());
+             ++frames) {
             director.Update(director.GetFrameInterval());
+        }
         director.Draw(list);
         const Bitmap& picture = rasterizer.Draw(list);
-        for (int y = 0; y < frame.height; ++y)
+        for (int y = 0; y < frame.height; ++y) {
             std::copy_n(picture.GetRow(y), frame.width, strip.GetRow(y) + left);
+        }
         left += frame.width;
     }
-    if (!strip.WritePng(request.output))
+    if (!strip.WritePng(request.output)) {
         throw FatalError("cannot write " + request.output);
+    }
 }
 
 } // namespace

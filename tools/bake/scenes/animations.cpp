@@ -29,8 +29,9 @@ const std::map<std::string, ChannelRule> kChannels = {
 int ParseFrame(const Element& element, const std::string& text, float latestSeconds)
 {
     const float seconds = ToNumber(text).value_or(-1);
-    if (seconds < 0 || seconds > latestSeconds)
+    if (seconds < 0 || seconds > latestSeconds) {
         element.Fail("'" + text + "' is not a time within the animation");
+    }
     return static_cast<int>(std::lround(seconds * kTimelineFramesPerSecond));
 }
 
@@ -40,32 +41,40 @@ std::vector<TrackKey> ParseKeys(const Element& track, Shape shape, float duratio
     for (const auto& word : SplitWords(track.Require("keys"))) {
         const auto colon = word.find(':');
         const auto value = colon == word.npos ? std::nullopt : ParseValue(shape, word.substr(colon + 1));
-        if (!value)
+        if (!value) {
             track.Fail("the key '" + word + "' is not seconds, a colon and " + Describe(shape));
+        }
         TrackKey key{static_cast<float>(ParseFrame(track, word.substr(0, colon), duration))};
-        if (!keys.empty() && key.frame < keys.back().frame)
+        if (!keys.empty() && key.frame < keys.back().frame) {
             track.Fail("the key '" + word + "' is out of order");
+        }
         std::copy(value->begin(), value->end(), key.value.begin());
         keys.push_back(key);
     }
-    if (keys.empty())
+    if (keys.empty()) {
         track.Fail("a track needs a key");
+    }
     return keys;
 }
 
 std::vector<std::uint32_t> FindTargets(const Element& track, std::uint32_t owner, const SceneDocument& scene)
 {
     const std::string* name = track.Find("node");
-    if (!name)
+    if (!name) {
         return {owner};
+    }
     std::vector<std::uint32_t> targets;
-    for (auto index = owner + 1; index < scene.nodes.size(); ++index)
-        if (scene.nodes[index].options.GetText("name") == *name)
+    for (auto index = owner + 1; index < scene.nodes.size(); ++index) {
+        if (scene.nodes[index].options.GetText("name") == *name) {
             targets.push_back(index);
-    if (targets.empty() && scene.nodes[owner].options.GetText("name") == *name)
+        }
+    }
+    if (targets.empty() && scene.nodes[owner].options.GetText("name") == *name) {
         return {owner};
-    if (targets.empty())
+    }
+    if (targets.empty()) {
         track.Fail("unknown node '" + *name + "'");
+    }
     return targets;
 }
 
@@ -73,12 +82,14 @@ Track ParseTrack(const Element& element, float duration)
 {
     element.Allow({"node", "of", "keys", "ease"});
     const auto rule = kChannels.find(element.Require("of"));
-    if (rule == kChannels.end())
+    if (rule == kChannels.end()) {
         element.Fail("a track cannot animate '" + element.Require("of") + "'");
+    }
     const std::string* ease = element.Find("ease");
     const auto easing = ease ? FindEasing(*ease) : Easing::Linear;
-    if (!easing)
+    if (!easing) {
         element.Fail("unknown easing '" + *ease + "'");
+    }
 
     const auto [channel, shape] = rule->second;
     return {0, channel, channel == Channel::Visible ? Easing::Step : *easing, ParseKeys(element, shape, duration)};
@@ -86,9 +97,11 @@ Track ParseTrack(const Element& element, float duration)
 
 SceneAnimation& FindOrAdd(std::vector<SceneAnimation>& animations, const std::string& name)
 {
-    for (auto& animation : animations)
-        if (animation.name == name)
+    for (auto& animation : animations) {
+        if (animation.name == name) {
             return animation;
+        }
+    }
     return animations.emplace_back(SceneAnimation{name});
 }
 

@@ -13,8 +13,9 @@ void References::Check(const Engine::NodeOptions& options, const AttributeTypes&
     for (const auto& [name, text, numbers] : options.GetAttributes()) {
         const auto type = types.find(name);
         const auto* meaning = type == types.end() ? nullptr : std::get_if<Meaning>(&type->second);
-        if (!meaning || text.empty())
+        if (!meaning || text.empty()) {
             continue;
+        }
         switch (*meaning) {
         case Meaning::Nothing: break;
         case Meaning::Caption:
@@ -32,21 +33,25 @@ std::string References::Require(const char* kind, const char* folder, const std:
                                 const Element& element) const
 {
     const auto path = FindFile({_bakedFolder + folder}, name);
-    if (!path)
+    if (!path) {
         element.Fail(std::string("unknown ") + kind + " '" + name + "'");
+    }
     return *path;
 }
 
 void References::CheckGlyphs(const std::string& text, const std::string& font, const Element& element) const
 {
-    if (!utf8::is_valid(text))
+    if (!utf8::is_valid(text)) {
         element.Fail("the text is not UTF-8");
+    }
     const auto path = Require("font", "", font, element);
     const std::lock_guard lock(_fontsMutex);
     const Font& face = _fonts.try_emplace(path, path).first->second;
-    for (const char32_t character : utf8::utf8to32(text))
-        if (character != '\n' && !face.HasGlyph(character))
+    for (const char32_t character : utf8::utf8to32(text)) {
+        if (character != '\n' && !face.HasGlyph(character)) {
             element.Fail(font + " has no glyph '" + utf8::utf32to8(std::u32string(1, character)) + "'");
+        }
+    }
 }
 
 void References::CheckSkeleton(const std::string& property, const Element& element) const
@@ -58,8 +63,9 @@ void References::CheckSkeleton(const std::string& property, const Element& eleme
     const std::string played = parts.size() > 2 ? parts[2] : "animation";
     const auto animations = nlohmann::json::parse(ReadFile(path)).at("animations");
     const auto isPlayed = [&](const nlohmann::json& animation) { return animation.at("name") == played; };
-    if (!played.empty() && std::none_of(animations.begin(), animations.end(), isPlayed))
+    if (!played.empty() && std::none_of(animations.begin(), animations.end(), isPlayed)) {
         element.Fail("the skeleton '" + parts[0] + "' has no animation '" + played + "'");
+    }
 }
 
 } // namespace Zel::Bake

@@ -19,8 +19,9 @@ Numbers ParseNumbers(std::string text)
     Numbers numbers;
     for (const auto& word : SplitWords(text)) {
         const auto number = ToNumber(word);
-        if (!number)
+        if (!number) {
             return {};
+        }
         numbers.push_back(*number);
     }
     return numbers;
@@ -30,20 +31,23 @@ std::optional<Numbers> ParseLength(std::string_view text)
 {
     const bool isShare = text.ends_with('%');
     const auto number = ToNumber(text.substr(0, text.size() - isShare));
-    if (!number)
+    if (!number) {
         return std::nullopt;
+    }
     return isShare ? Numbers{*number / 100, 1} : Numbers{*number, 0};
 }
 
 std::optional<Numbers> ParseColor(std::string_view text)
 {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) {
         return std::nullopt;
+    }
     Numbers channels;
     for (const char* digits = text.data() + 1; digits != text.data() + text.size(); digits += 2) {
         unsigned channel = 0;
-        if (std::from_chars(digits, digits + 2, channel, 16).ptr != digits + 2)
+        if (std::from_chars(digits, digits + 2, channel, 16).ptr != digits + 2) {
             return std::nullopt;
+        }
         channels.push_back(static_cast<float>(channel));
     }
     channels.resize(4, 255);
@@ -54,10 +58,12 @@ std::optional<Numbers> ParseColor(std::string_view text)
 std::optional<Numbers> Spread(Numbers numbers, std::size_t count)
 {
     const auto given = numbers.size();
-    if (given == 0 || count % given != 0)
+    if (given == 0 || count % given != 0) {
         return std::nullopt;
-    while (numbers.size() < count)
+    }
+    while (numbers.size() < count) {
         numbers.push_back(numbers[numbers.size() - given]);
+    }
     return numbers;
 }
 
@@ -73,8 +79,9 @@ std::optional<Numbers> ParseValue(Shape shape, std::string_view text)
     case Shape::Integer: return numbersIf(isOne && numbers[0] == std::trunc(numbers[0]));
     case Shape::Share: return numbersIf(isOne && numbers[0] >= 0 && numbers[0] <= 1);
     case Shape::Flag:
-        if (text == "true" || text == "false")
+        if (text == "true" || text == "false") {
             return Numbers{text == "true" ? 1.f : 0.f};
+        }
         return numbersIf(text == "1" || text == "0");
     case Shape::Length: return ParseLength(text);
     case Shape::Pair: return numbersIf(numbers.size() == 2);

@@ -86,15 +86,19 @@ AttributeTypes& Vocabulary::Derive(const std::string& className, const std::stri
 void Vocabulary::AddClasses(const std::string& listPath)
 {
     for (const auto& [place, words] : ReadList(listPath)) {
-        if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && !kPropertyMeanings.contains(words[2])))
+        if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && !kPropertyMeanings.contains(words[2]))) {
             throw SourceError(place, "expected 'Class Base [sound|skeleton]'");
-        if (Find(words[0]))
+        }
+        if (Find(words[0])) {
             throw SourceError(place, "there is already a class '" + words[0] + "'");
-        if (!Find(words[1]))
+        }
+        if (!Find(words[1])) {
             throw SourceError(place, "unknown class '" + words[1] + "'");
+        }
         auto& types = Derive(words[0], words[1]);
-        if (words.size() == 3)
+        if (words.size() == 3) {
             types["property"] = kPropertyMeanings.at(words[2]);
+        }
     }
 }
 

@@ -22,9 +22,10 @@ constexpr float kLargestSide = 2048;
 int ReadSide(const XmlFile& file, const char* side)
 {
     const float points = ToNumber(file.GetRoot().attribute(side).value()).value_or(0);
-    if (points < 1 || points > kLargestSide)
+    if (points < 1 || points > kLargestSide) {
         throw SourceError(file.GetPlace(file.GetRoot()),
                           std::string("a figure needs its ") + side + " in points, at most 2048");
+    }
     return static_cast<int>(std::ceil(points / kCoarseness)) * kCoarseness;
 }
 
@@ -33,8 +34,9 @@ void CheckViewBox(const XmlFile& file)
     const pugi::xml_node root = file.GetRoot();
     const std::vector<std::string> whole = {"0", "0", root.attribute("width").value(),
                                             root.attribute("height").value()};
-    if (const auto viewBox = root.attribute("viewBox"); viewBox && SplitWords(viewBox.value()) != whole)
+    if (const auto viewBox = root.attribute("viewBox"); viewBox && SplitWords(viewBox.value()) != whole) {
         throw SourceError(file.GetPlace(root), "a figure's viewBox must be '0 0 WIDTH HEIGHT'");
+    }
 }
 
 // In pixels from the corner of `cell`; nothing when the cell is blank.
@@ -43,8 +45,9 @@ std::optional<Box> FindInk(const Image& image, const Box& cell)
     int left = cell.width, top = cell.height, right = -1, bottom = -1;
     for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
-            if (image.At(cell.x + x, cell.y + y)[3] == 0)
+            if (image.At(cell.x + x, cell.y + y)[3] == 0) {
                 continue;
+            }
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -93,19 +96,23 @@ Figure::Figure(const std::string& path)
     CheckDrawing(_file);
     CheckViewBox(_file);
     for (const pugi::xml_node element : _file.GetRoot().children()) {
-        if (element.type() != pugi::node_element || kUndrawn.contains(element.name()))
+        if (element.type() != pugi::node_element || kUndrawn.contains(element.name())) {
             continue;
+        }
         const std::string name = element.attribute("id").value();
         const Place place = _file.GetPlace(element);
-        if (std::string_view(element.name()) != "g" || SplitWords(name) != std::vector{name})
+        if (std::string_view(element.name()) != "g" || SplitWords(name) != std::vector{name}) {
             throw SourceError(place, "everything in a figure belongs in a piece: a <g> with an id of one word");
-        if (std::ranges::count(_pieces, name) > 0)
+        }
+        if (std::ranges::count(_pieces, name) > 0) {
             throw SourceError(place, "there is another piece called '" + name + "'");
+        }
         _pieces.push_back(name);
         _places.push_back(place);
     }
-    if (_pieces.empty())
+    if (_pieces.empty()) {
         throw SourceError(_file.GetPlace(_file.GetRoot()), "this figure has no pieces");
+    }
 }
 
 std::vector<Box> Figure::MeasurePieces() const
@@ -116,8 +123,9 @@ std::vector<Box> Figure::MeasurePieces() const
     for (const Cut& cut : sheet.cuts) {
         const auto ink =
             FindInk(image, {cut.x / kCoarseness, cut.y / kCoarseness, _width / kCoarseness, _height / kCoarseness});
-        if (!ink)
+        if (!ink) {
             throw SourceError(_places[boxes.size()], "this piece draws nothing inside the figure");
+        }
         boxes.push_back({ink->x * kCoarseness - kRim, ink->y * kCoarseness - kRim, ink->width * kCoarseness + 2 * kRim,
                          ink->height * kCoarseness + 2 * kRim});
     }
@@ -131,8 +139,9 @@ Figure::Sheet Figure::Pack(const std::vector<Box>& boxes)
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return boxes[index].height; });
     double area = 0;
-    for (const Box& box : boxes)
+    for (const Box& box : boxes) {
         area += box.width * box.height;
+    }
 
     Sheet sheet{.cuts = std::vector<Cut>(boxes.size())};
     int x = 0, y = 0;
@@ -157,9 +166,10 @@ std::string Figure::ToSvg(const Sheet& sheet, float zoom) const
     Set(root, "width", std::to_string(std::lround(static_cast<float>(sheet.width) * zoom)));
     Set(root, "height", std::to_string(std::lround(static_cast<float>(sheet.height) * zoom)));
     Set(root, "viewBox", "0 0 " + std::to_string(sheet.width) + ' ' + std::to_string(sheet.height));
-    for (std::size_t index = 0; index < _pieces.size(); ++index)
+    for (std::size_t index = 0; index < _pieces.size(); ++index) {
         Frame(root, root.find_child_by_attribute("g", "id", _pieces[index].c_str()), sheet.cuts[index], _width,
               _height);
+    }
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);

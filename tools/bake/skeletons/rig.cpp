@@ -27,8 +27,9 @@ public:
     int Add(const Element& element)
     {
         const std::string& name = element.Require("name");
-        if (std::ranges::count(_names, name) > 0)
+        if (std::ranges::count(_names, name) > 0) {
             element.Fail("there is another " + _kind + " called '" + name + "'");
+        }
         _names.push_back(name);
         return static_cast<int>(_names.size()) - 1;
     }
@@ -36,8 +37,9 @@ public:
     int Find(const std::string& name, const Element& element) const
     {
         const auto found = std::ranges::find(_names, name);
-        if (found == _names.end())
+        if (found == _names.end()) {
             element.Fail("there is no " + _kind + " called '" + name + "'");
+        }
         return static_cast<int>(found - _names.begin());
     }
 
@@ -49,15 +51,17 @@ private:
 std::vector<float> Parse(Shape shape, const std::string& text, const Element& element)
 {
     auto numbers = ParseValue(shape, text);
-    if (!numbers)
+    if (!numbers) {
         element.Fail("'" + text + "' is not " + Describe(shape));
+    }
     return *std::move(numbers);
 }
 
 void ExpectName(const Element& element, const std::string& name)
 {
-    if (element.name != name)
+    if (element.name != name) {
         element.Fail("expected <" + name + ">, not <" + element.name + ">");
+    }
 }
 
 Json ToUnits(float right, float down)
@@ -73,17 +77,19 @@ public:
         ExpectName(rig, "skeleton");
         rig.Allow({"origin"});
         _origin = Parse(Shape::Pair, rig.Require("origin"), rig);
-        for (std::size_t index = 0; index < pieces.size(); ++index)
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
             AddPiece(pieces[index], boxes[index]);
+        }
         for (const Element& element : rig.children) {
-            if (element.name == "slot")
+            if (element.name == "slot") {
                 AddSlot(element);
-            else if (element.name == "skin")
+            } else if (element.name == "skin") {
                 AddSkin(element);
-            else if (element.name == "animation")
+            } else if (element.name == "animation") {
                 AddAnimation(element);
-            else
+            } else {
                 AddBone(element, kNone);
+            }
         }
     }
 
@@ -105,8 +111,9 @@ private:
         const int index = _bones.Add(bone);
         const auto at = Parse(Shape::Pair, bone.Require("at"), bone);
         _json["bones"].push_back({{"parent", parent}, {"at", ToPlace(at[0], at[1])}});
-        for (const Element& child : bone.children)
+        for (const Element& child : bone.children) {
             AddBone(child, index);
+        }
     }
 
     void AddSlot(const Element& slot)
@@ -116,8 +123,9 @@ private:
         const std::string* show = slot.Find("show");
         const std::string* also = slot.Find("also");
         std::vector<int> attachments;
-        for (const std::string& name : SplitWords((show ? *show : "") + ' ' + (also ? *also : "")))
+        for (const std::string& name : SplitWords((show ? *show : "") + ' ' + (also ? *also : ""))) {
             attachments.push_back(_pieces.Find(name, slot));
+        }
         _json["slots"].push_back({{"name", slot.Require("name")},
                                   {"bone", _bones.Find(slot.Require("bone"), slot)},
                                   {"attachments", attachments},
@@ -142,11 +150,13 @@ private:
         animation.Allow({"name", "duration"});
         _animations.Add(animation);
         const float duration = Parse(Shape::Number, animation.Require("duration"), animation)[0];
-        if (duration <= 0)
+        if (duration <= 0) {
             animation.Fail("an animation must take some time");
+        }
         Json channels = Json::array();
-        for (const Element& channel : animation.children)
+        for (const Element& channel : animation.children) {
             channels.push_back(CompileChannel(channel, duration));
+        }
         _json["animations"].push_back(
             {{"name", animation.Require("name")}, {"duration", duration}, {"channels", channels}});
     }
@@ -154,14 +164,16 @@ private:
     Json CompileChannel(const Element& channel, float duration) const
     {
         const bool isOfSlot = channel.name == "show" || channel.name == "fade";
-        if (!isOfSlot && channel.name != "rotate" && channel.name != "move" && channel.name != "scale")
+        if (!isOfSlot && channel.name != "rotate" && channel.name != "move" && channel.name != "scale") {
             channel.Fail("expected rotate, move, scale, show or fade, not <" + channel.name + ">");
+        }
         const char* targetKind = isOfSlot ? "slot" : "bone";
         channel.Allow({targetKind, "keys", "ease"});
         const int target = (isOfSlot ? _slots : _bones).Find(channel.Require(targetKind), channel);
         const std::string ease = channel.Find("ease") ? channel.Require("ease") : "sine";
-        if (!Engine::FindEasing(ease))
+        if (!Engine::FindEasing(ease)) {
             channel.Fail("there is no easing called '" + ease + "'");
+        }
         return {{"kind", channel.name},
                 {"target", target},
                 {"ease", ease},
@@ -175,22 +187,26 @@ private:
         for (const std::string& key : SplitWords(channel.Require("keys"))) {
             const std::size_t colon = key.find(':');
             const auto time = colon == key.npos ? std::nullopt : ToNumber(key.substr(0, colon));
-            if (!time || *time < earliest || *time > duration)
+            if (!time || *time < earliest || *time > duration) {
                 channel.Fail("'" + key + "' is not SECONDS:VALUE, in order and within the duration");
+            }
             earliest = *time;
             keys.push_back({*time, CompileValue(channel, target, key.substr(colon + 1))});
         }
-        if (keys.empty())
+        if (keys.empty()) {
             channel.Fail("there are no keys");
+        }
         return keys;
     }
 
     Json CompileValue(const Element& channel, int target, const std::string& text) const
     {
-        if (channel.name == "show")
+        if (channel.name == "show") {
             return text == "-" ? kNone : FindAttachment(target, text, channel);
-        if (channel.name == "scale")
+        }
+        if (channel.name == "scale") {
             return Parse(Shape::Scale, text, channel);
+        }
         if (channel.name == "move") {
             const auto distance = Parse(Shape::Pair, text, channel);
             return ToUnits(distance[0], distance[1]);
@@ -202,8 +218,9 @@ private:
     {
         const int piece = _pieces.Find(name, element);
         const Json& attachments = _json["slots"][slot]["attachments"];
-        if (std::count(attachments.begin(), attachments.end(), piece) == 0)
+        if (std::count(attachments.begin(), attachments.end(), piece) == 0) {
             element.Fail("the slot has no attachment called '" + name + "'");
+        }
         return piece;
     }
 

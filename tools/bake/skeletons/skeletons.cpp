@@ -17,13 +17,15 @@ std::vector<Box> MeasurePieces(const Bakery& bakery, const Figure& figure)
 {
     std::istringstream measured(bakery.Cached(kRecipe + StampSvgRenderer() + "boxes " + figure.GetText(), [&] {
         std::ostringstream text;
-        for (const Box& box : figure.MeasurePieces())
+        for (const Box& box : figure.MeasurePieces()) {
             text << box.x << ' ' << box.y << ' ' << box.width << ' ' << box.height << '\n';
+        }
         return text.str();
     }));
     std::vector<Box> boxes(figure.GetPieces().size());
-    for (Box& box : boxes)
+    for (Box& box : boxes) {
         measured >> box.x >> box.y >> box.width >> box.height;
+    }
     return boxes;
 }
 
@@ -34,8 +36,9 @@ std::string DescribeAtlas(const std::string& picture, const Figure& figure, cons
     for (std::size_t index = 0; index < sheet.cuts.size(); ++index) {
         const Figure::Cut& cut = sheet.cuts[index];
         text << figure.GetPieces()[index];
-        for (const int points : {cut.x, cut.y, cut.from.width, cut.from.height})
+        for (const int points : {cut.x, cut.y, cut.from.width, cut.from.height}) {
             text << ' ' << points * scale;
+        }
         text << '\n';
     }
     return text.str();
@@ -62,8 +65,9 @@ void BakeSkeleton(Bakery& bakery, const Source& source)
 
 void AddSkeletonJobs(Bakery& bakery)
 {
-    for (const Source& source : bakery.FindSources("skeletons", ".xml"))
+    for (const Source& source : bakery.FindSources("skeletons", ".xml")) {
         bakery.AddJob({source.path}, [&bakery, source] { BakeSkeleton(bakery, source); });
+    }
 }
 
 } // namespace Zel::Bake

@@ -14,8 +14,9 @@ class BareWindow {
 public:
     BareWindow()
     {
-        if (SDL_CreateWindowAndRenderer(kWindowWidth, kWindowHeight, 0, &_window, &_renderer) != 0)
+        if (SDL_CreateWindowAndRenderer(kWindowWidth, kWindowHeight, 0, &_window, &_renderer) != 0) {
             throw std::runtime_error(SDL_GetError());
+        }
     }
 
     BareWindow(const BareWindow&) = delete;
