@@ -52,6 +52,19 @@ TEST_F(Baking, PicturesComeAtBothScalesAndDimmed)
     EXPECT_EQ(Picture("SD/heart_dim.png").width, 96);
 }
 
+TEST_F(Baking, ALargeDrawingMayLimitItsScale)
+{
+    const auto limitedTo = [](const std::string& scale) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-max-scale=")" + scale + R"("/>)";
+    };
+    Write("art/room.svg", limitedTo("1.25"));
+    Write("art/odd.svg", limitedTo("1.3"));
+    EXPECT_THAT(Bake(), ElementsAre(HasSubstr("odd.svg:1: ")));
+
+    EXPECT_EQ(Picture("SD/room.png").width, 40);
+    EXPECT_EQ(Picture("HD/room.png").width, 50);
+}
+
 TEST_F(Baking, AnIconIsCutFromTheNamedPiecesOfADrawing)
 {
     Write("art/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">

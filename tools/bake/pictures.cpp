@@ -37,10 +37,10 @@ std::string GetDimmedName(std::string name)
     return name.insert(name.rfind('.'), "_dim");
 }
 
-std::string RenderCached(Bakery& bakery, const std::string& svg, const Density& density)
+std::string RenderCached(Bakery& bakery, const std::string& svg, float scale)
 {
-    return bakery.Cached(kRecipe + StampSvgRenderer() + density.folder + svg,
-                         [&] { return RenderSvg(svg, density.scale); });
+    return bakery.Cached(kRecipe + StampSvgRenderer() + std::to_string(scale) + svg,
+                         [&] { return RenderSvg(svg, scale); });
 }
 
 void BakeDrawing(Bakery& bakery, const Source& source)
@@ -50,7 +50,7 @@ void BakeDrawing(Bakery& bakery, const Source& source)
     const std::string dimmedName = svg.GetRoot().attribute("data-dimmed").value();
     for (const auto& density : kDensities) {
         const auto name = density.folder + source.name + std::string(kExtension);
-        const auto png = RenderCached(bakery, svg.GetText(), density);
+        const auto png = RenderCached(bakery, svg.GetText(), GetScale(svg, density));
         bakery.Write(name, png);
         if (!dimmedName.empty()) {
             WriteDimmed(bakery, GetSiblingPath(name, dimmedName), png);
@@ -142,7 +142,7 @@ void BakeCutOut(Bakery& bakery, const Source& list, const std::vector<std::strin
     const auto svg =
         CutOut(XmlFile(GetSiblingPath(list.path, words[1])), square, {words.begin() + kFirstPiece, words.end()});
     for (const auto& density : kDensities) {
-        const auto png = RenderCached(bakery, svg, density);
+        const auto png = RenderCached(bakery, svg, static_cast<float>(density.scale));
         bakery.Write(density.folder + words[0], png);
         WriteDimmed(bakery, density.folder + GetDimmedName(words[0]), png);
     }
@@ -171,7 +171,22 @@ void CheckDrawing(const XmlFile& svg)
     }
 }
 
-std::string RenderSvg(const std::string& svg, int scale)
+float GetScale(const XmlFile& svg, const Density& density)
+{
+    const auto scale = static_cast<float>(density.scale);
+    const pugi::xml_attribute limit = svg.GetRoot().attribute("data-max-scale");
+    if (!limit) {
+        return scale;
+    }
+    // Quarters keep the pieces of an atlas, which lie at multiples of four points, on whole pixels.
+    const float most = ToNumber(limit.value()).value_or(0);
+    if (most < 1 || std::fmod(most, 0.25f) != 0) {
+        throw SourceError(svg.GetPlace(svg.GetRoot()), "data-max-scale is 1, 1.25, 1.5 or 1.75");
+    }
+    return std::min(scale, most);
+}
+
+std::string RenderSvg(const std::string& svg, float scale)
 {
     const Workbench bench;
     WriteFile(bench.GetPath("in.svg"), svg);

@@ -32,6 +32,7 @@ public:
     explicit Figure(const std::string& path);
 
     const std::string& GetText() const { return _file.GetText(); }
+    const XmlFile& GetDrawing() const { return _file; }
     const std::vector<std::string>& GetPieces() const { return _pieces; }
 
     // Slow: the box around each piece's ink, with a clear rim.

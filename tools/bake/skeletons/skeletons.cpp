@@ -29,7 +29,7 @@ std::vector<Box> MeasurePieces(const Bakery& bakery, const Figure& figure)
     return boxes;
 }
 
-std::string DescribeAtlas(const std::string& picture, const Figure& figure, const Figure::Sheet& sheet, int scale)
+std::string DescribeAtlas(const std::string& picture, const Figure& figure, const Figure::Sheet& sheet, float scale)
 {
     std::ostringstream text;
     text << picture << '\n';
@@ -37,7 +37,7 @@ std::string DescribeAtlas(const std::string& picture, const Figure& figure, cons
         const Figure::Cut& cut = sheet.cuts[index];
         text << figure.GetPieces()[index];
         for (const int points : {cut.x, cut.y, cut.from.width, cut.from.height}) {
-            text << ' ' << points * scale;
+            text << ' ' << static_cast<float>(points) * scale;
         }
         text << '\n';
     }
@@ -54,10 +54,11 @@ void BakeSkeleton(Bakery& bakery, const Source& source)
     const std::string svg = figure.ToSvg(sheet);
     for (const Density& density : kDensities) {
         const std::string name = density.folder + source.name;
+        const float scale = GetScale(figure.GetDrawing(), density);
         bakery.Write(name + ".json", description);
-        bakery.Write(name + ".atlas", DescribeAtlas(source.name + ".png", figure, sheet, density.scale));
+        bakery.Write(name + ".atlas", DescribeAtlas(source.name + ".png", figure, sheet, scale));
         bakery.Write(name + ".png", bakery.Cached(kRecipe + StampSvgRenderer() + density.folder + svg,
-                                                  [&] { return RenderSvg(svg, density.scale); }));
+                                                  [&] { return RenderSvg(svg, scale); }));
     }
 }
 
