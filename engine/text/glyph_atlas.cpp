@@ -8,8 +8,8 @@ namespace {
 constexpr int kPageSize = 1024;
 // Keeps a scaled glyph from picking up its neighbours.
 constexpr int kBorder = 1;
-// From this many pixels on, every other phase is enough, which halves the room that large text takes.
-constexpr float kLargeText = 32;
+// From this many pixels on, a letter may stand on a whole pixel, and large text takes a quarter of the room.
+constexpr float kLargeText = 36;
 
 Rect ScaledRect(int x, int y, int width, int height, float scale)
 {
@@ -33,7 +33,7 @@ GlyphAtlas& GlyphAtlas::ForScale(float pixelsPerPoint)
 const GlyphAtlas::Entry& GlyphAtlas::Find(Key key)
 {
     if (key.size * _pixelsPerPoint >= kLargeText) {
-        key.phase -= key.phase % 2;
+        key.phase = 0;
     }
     const auto [entry, isNew] = _entries.try_emplace(key);
     if (isNew) {
