@@ -87,7 +87,9 @@ void MainSceneContext::ComposeSceneServices(ContainerBuilder& builder)
         .singleInstance();
     MakeNonLazy<UI::HomeButtonControl>(builder);
 
-    builder.registerInstanceFactory([this](Container&) { return std::make_shared<NodeRepresentation>(_root); })
+    builder
+        .registerInstanceFactory(
+            [this](Container&) { return std::make_shared<NodeRepresentation>(NodeRepresentation{_root}); })
         .singleInstance();
 }
 

@@ -27,7 +27,7 @@ Color Color::operator*(Color other) const
 Color Color::Faded(float opacity) const
 {
     const float share = opacity > 0 ? std::min(opacity, 1.f) : 0;
-    return {r, g, b, static_cast<std::uint8_t>(a * share + 0.5f)};
+    return {r, g, b, static_cast<std::uint8_t>(std::lround(a * share))};
 }
 
 Transform Transform::From(Vec2 translation, float degrees, Vec2 scale)

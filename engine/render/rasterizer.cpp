@@ -55,6 +55,7 @@ Color Sample(const Bitmap& texture, float u, float v)
     const PixelSize size = texture.GetSize();
     const auto toFixed = [](float share, int side) {
         const auto length = static_cast<float>(side);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every pixel
         return static_cast<int>(std::clamp(share * length - 0.5f, 0.0f, length - 1) * kOne + 0.5f);
     };
     const int x = toFixed(u, size.width);

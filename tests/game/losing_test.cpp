@@ -148,7 +148,7 @@ protected:
     // Plays the ruinous item, and closes the warnings, until the game is lost.
     void Lose()
     {
-        const auto ready = [this](const Drive::NodeInfo& node) {
+        const auto ready = [](const Drive::NodeInfo& node) {
             return node.takesTouch && (node.Matches("work1/Button") || node.Matches(kAlertButton));
         };
         OpenList("work");

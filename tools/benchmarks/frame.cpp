@@ -109,7 +109,7 @@ void FrameWithoutPixels(benchmark::State& state, Opener open)
 
     const auto& batches = game.RunFrame().GetBatches();
     state.counters["batches"] = static_cast<double>(batches.size());
-    state.counters["triangles"] = static_cast<double>((batches.back().firstIndex + batches.back().indexCount) / 3);
+    state.counters["triangles"] = static_cast<double>(batches.back().firstIndex + batches.back().indexCount) / 3;
 }
 BENCHMARK_CAPTURE(FrameWithoutPixels, Home, StayAtHome)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameWithoutPixels, List, OpenBusinesses)->Unit(benchmark::kMicrosecond);

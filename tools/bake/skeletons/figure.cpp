@@ -147,7 +147,7 @@ Figure::Sheet Figure::Pack(const std::vector<Box>& boxes)
     int x = 0, y = 0;
     for (const std::size_t index : order) {
         const Box& box = boxes[index];
-        if (x > 0 && x + box.width / 2 > std::sqrt(area)) {
+        if (x > 0 && x + box.width / 2.0 > std::sqrt(area)) {
             x = 0;
             y = sheet.height;
         }
