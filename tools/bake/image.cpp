@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <stdexcept>
 
 namespace Zel::Bake {
 
 namespace {
 
+constexpr int kCompressionLevel = 9;
+constexpr std::uint8_t kOpaque = 0xFF;
 constexpr float kDimContrast = 0.62f;
 constexpr float kDimLift = 62;
 constexpr glm::vec3 kInk{0x26, 0x22, 0x2E};
@@ -73,6 +76,37 @@ float GetAlphaAround(const Image& image, int x, int y, int radius)
     return alpha;
 }
 
+void AppendBytes(png_structp png, png_bytep bytes, png_size_t count)
+{
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(bytes), count);
+}
+
+// libpng reports an error by a long jump back here, so nothing that this function makes may need destroying.
+bool WritePng(png_structp png, png_infop info, const Image& image, bool opaque, png_bytep row, std::string& to)
+{
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_write_fn(png, &to, AppendBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // Flat drawings pack as small without filters, and are read in half the time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, kCompressionLevel);
+    png_write_info(png, info);
+    const std::size_t channels = opaque ? 3 : 4;
+    for (int y = 0; y < image.height; ++y) {
+        png_bytep out = row;
+        for (int x = 0; x < image.width; ++x) {
+            out = std::copy_n(image.At(x, y).begin(), channels, out);
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
 } // namespace
 
 Image DecodePng(const std::string& png)
@@ -91,17 +125,18 @@ Image DecodePng(const std::string& png)
 
 std::string EncodePng(const Image& image)
 {
-    png_image header{.version = PNG_IMAGE_VERSION,
-                     .width = static_cast<png_uint_32>(image.width),
-                     .height = static_cast<png_uint_32>(image.height),
-                     .format = PNG_FORMAT_RGBA};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
-    std::string png(size, '\0');
-    if (!png_image_write_to_memory(&header, png.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
-        throw std::runtime_error(header.message);
+    const bool opaque =
+        std::all_of(image.pixels.begin(), image.pixels.end(), [](const Pixel& pixel) { return pixel[3] == kOpaque; });
+    std::vector<png_byte> row(static_cast<std::size_t>(image.width) * (opaque ? 3 : 4));
+    std::string encoded;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && WritePng(png, info, image, opaque, row.data(), encoded);
+    png_destroy_write_struct(&png, &info);
+    if (!written) {
+        throw std::runtime_error("a picture could not be encoded");
     }
-    png.resize(size);
-    return png;
+    return encoded;
 }
 
 Image Resize(const Image& image, int width, int height)

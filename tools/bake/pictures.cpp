@@ -14,7 +14,7 @@ namespace Zel::Bake {
 namespace {
 
 // Part of every recipe here: change it with the way pictures are made, so that cached ones are not used.
-const std::string kRecipe = "picture 2 ";
+const std::string kRecipe = "picture 3 ";
 
 constexpr const char* kSvgRenderer = "rsvg-convert";
 // Stands for all the fonts of its package, which the text of drawings is set in.
@@ -191,12 +191,14 @@ std::string RenderSvg(const std::string& svg, float scale)
     const Workbench bench;
     WriteFile(bench.GetPath("in.svg"), svg);
     bench.Run({kSvgRenderer, "--zoom", std::to_string(scale), "-o", bench.GetPath("out.png"), bench.GetPath("in.svg")});
-    return ReadFile(bench.GetPath("out.png"));
+    // Packed again in the way that the game reads fastest.
+    return EncodePng(DecodePng(ReadFile(bench.GetPath("out.png"))));
 }
 
 std::string StampSvgRenderer()
 {
-    return StampTools({kSvgRenderer, kDrawingFont});
+    // The version of the packing that follows the renderer, which skeletons share.
+    return StampTools({kSvgRenderer, kDrawingFont}) + "packed 2 ";
 }
 
 void AddPictureJobs(Bakery& bakery)
