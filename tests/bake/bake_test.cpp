@@ -50,6 +50,13 @@ TEST_F(Baking, PicturesComeAtBothScalesAndDimmed)
     EXPECT_GT(heart.At(96, 96)[0], 2 * heart.At(96, 96)[2]);
     EXPECT_EQ(heart.At(0, 191)[3], 0);
     EXPECT_EQ(Picture("SD/heart_dim.png").width, 96);
+
+    // The game multiplies the colours of a picture by its alpha only where it has an alpha channel.
+    constexpr std::size_t kColorTypeOffset = 25;
+    constexpr char kRgb = 2;
+    constexpr char kRgba = 6;
+    EXPECT_EQ(ReadFile(Output("HD/A/red.png")).at(kColorTypeOffset), kRgb);
+    EXPECT_EQ(ReadFile(Output("HD/heart.png")).at(kColorTypeOffset), kRgba);
 }
 
 TEST_F(Baking, ALargeDrawingMayLimitItsScale)
