@@ -12,15 +12,24 @@ namespace Zel::Composition {
 
 namespace {
 
-// By HomeType: the name of a room's scene folder and of its table.
-constexpr std::array kRoomNames{"Drillhall", "Storeroom", "Study",   "Staffroom", "Sauna",
-                                "Club",      "Flat",      "Office",  "Hotel",     "Prison",
-                                "Election",  "Director",  "Tearoom", "Contest",   "Field"};
-static_assert(kRoomNames.size() == static_cast<std::size_t>(UI::HomeType::Field) + 1);
+// By HomeType: the scene of each room and the table that dresses it.
+constexpr std::array kRoomScenes{"Home/Drillhall/Scene.csb", "Home/Storeroom/Scene.csb", "Home/Study/Scene.csb",
+                                 "Home/Staffroom/Scene.csb", "Home/Sauna/Scene.csb",     "Home/Club/Scene.csb",
+                                 "Home/Flat/Scene.csb",      "Home/Office/Scene.csb",    "Home/Hotel/Scene.csb",
+                                 "Home/Prison/Scene.csb",    "Home/Election/Scene.csb",  "Home/Director/Scene.csb",
+                                 "Home/Tearoom/Scene.csb",   "Home/Contest/Scene.csb",   "Home/Field/Scene.csb"};
+constexpr std::array kRoomTables{
+    "Settings/Home/Drillhall.csv", "Settings/Home/Storeroom.csv", "Settings/Home/Study.csv",
+    "Settings/Home/Staffroom.csv", "Settings/Home/Sauna.csv",     "Settings/Home/Club.csv",
+    "Settings/Home/Flat.csv",      "Settings/Home/Office.csv",    "Settings/Home/Hotel.csv",
+    "Settings/Home/Prison.csv",    "Settings/Home/Election.csv",  "Settings/Home/Director.csv",
+    "Settings/Home/Tearoom.csv",   "Settings/Home/Contest.csv",   "Settings/Home/Field.csv"};
+static_assert(kRoomScenes.size() == static_cast<std::size_t>(UI::HomeType::Field) + 1);
+static_assert(kRoomTables.size() == kRoomScenes.size());
 
-std::string GetRoomName(UI::HomeType type)
+std::size_t IndexOf(UI::HomeType type)
 {
-    return kRoomNames.at(static_cast<std::size_t>(type));
+    return static_cast<std::size_t>(type);
 }
 
 // Loads rooms from the game's resources.
@@ -30,12 +39,12 @@ public:
 
     Engine::Node* Create(UI::HomeType type) const override
     {
-        return _nodeFactory->Create("Home/" + GetRoomName(type) + "/Scene.csb");
+        return _nodeFactory->Create(kRoomScenes.at(IndexOf(type)));
     }
 
     UI::NodeDecorators CreateDecorators(UI::HomeType type) const override
     {
-        Reader::FileDataSource table("Settings/Home/" + GetRoomName(type) + ".csv");
+        Reader::FileDataSource table(kRoomTables.at(IndexOf(type)));
         return Reader::AnimationDecoratorReader::Read(*table.Open());
     }
 

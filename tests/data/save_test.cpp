@@ -151,7 +151,8 @@ TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
 {
     home.Write("save", MakeFile(kGameState + kAppState));
     Load();
-    Storage::Value root = FromText(R"({ gameState = { turn = 1e30 zeroParameters = { { parameter = "Luck" } } }
+    Storage::Value root = FromText(R"({ gameState = { turn = 1e30 zeroParameters = { { parameter = "Luck" } }
+                                                      sectionsLayersState = { { first = "Main" } { second = 3.7 } } }
                                         appState = { energy = 57.9 } })");
     root["gameState"]["experience"] = double{NAN};
     root["gameState"]["player"]["pont"] = double{INFINITY};
@@ -166,6 +167,7 @@ TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
     EXPECT_THAT(state->businesses, IsEmpty());
     EXPECT_EQ(state->currentEvent, "");
     EXPECT_THAT(state->switches, Pair(false, false));
+    EXPECT_THAT(state->sections, ElementsAre(Pair("Main", 0), Pair("", 3)));
 }
 
 TEST_F(SaveFile, ADamagedFileCountsAsAbsentAndIsSetAside)

@@ -291,6 +291,92 @@ TEST_F(Lists, WithoutEnergyThereIsNoTurnUntilTimeGivesSomeBack)
     EXPECT_EQ(ReadSave().turn, 2);
 }
 
+// The road of one game: every list, both ways of scrolling, turns that move the bars, the money and the states of
+// entries, a badge that goes, a purchase, a new room, a dimmed item, no energy left, and all of it after quitting.
+TEST_F(Lists, WhatAPlayerDoesAcrossTheListsIsThereAfterQuitting)
+{
+    const double price = GetItem("business1").payment.value;
+    ASSERT_EQ(GetItem("story2").payment.value, price);
+    SavedState save = SeenGame(GetItem("story2").level);
+    save.businesses.push_back(GetItem("friend1").business);
+    save.player.rubles = 2 * price - 1;
+    save.energy = 3;
+    std::erase(save.seenItems, "respect1");
+    Play(save);
+    const auto rubles = [&] { return TextOf("CurrencyLabel2/Label"); };
+    const auto love = [&] { return NodeOf<Engine::LoadingBar>("ParameterBar1/Bar").GetPercent(); };
+    const auto room = [&] {
+        std::vector<std::string> props;
+        for (const auto& prop : _game->Get("HomeLayer").node->GetChildren().front()->GetChildren()) {
+            props.push_back(prop->GetName());
+        }
+        return props;
+    };
+    const std::vector<std::string> firstRoom = room();
+    EXPECT_TRUE(Shows("BottomBar/SectionButton3/News"));
+
+    for (const std::string prefix :
+         {"work", "crime", "business", "love", "respect", "school", "story", "friend", "gadget"}) {
+        OpenList(prefix);
+        EXPECT_TRUE(Shows(prefix + "1")) << prefix;
+    }
+    PlayItem("love3");
+    ASSERT_TRUE(WaitFor("RequirementsDialog"));
+    EXPECT_EQ(TextOf("RequirementsDialog/Level/Label"), std::to_string(GetItem("love3").level + 1));
+    TapWhenReady("RequirementsDialog/CloseButton");
+    ASSERT_TRUE(WaitUntilGone("RequirementsDialog"));
+    TurnWheel(20);
+    const Engine::Vec2 middle = _game->Get("List").GetCenter();
+    _game->Drag(middle, middle - Engine::Vec2{0, 300});
+    _game->Wait(kScrollSeconds);
+    const std::string dragged = TopItem();
+    EXPECT_NE(dragged, "love1");
+    TurnWheel(-2);
+    const std::string kept = TopItem();
+    EXPECT_NE(kept, dragged);
+
+    PlayTurn("business1");
+    EXPECT_EQ(StateOf("business1"), "Activated");
+    EXPECT_EQ(rubles(), UI::NumberShortener::Format(price - 1));
+    EXPECT_FALSE(Shows("BottomBar/SectionButton3/News"));
+    OpenList("story");
+    EXPECT_EQ(StateOf("story2"), "Unavailable");
+
+    const float loved = love();
+    PlayTurn("work1");
+    EXPECT_LT(love(), loved);
+    const double earned = ReadSave().player.rubles;
+    EXPECT_GT(earned, price - 1);
+    EXPECT_EQ(rubles(), UI::NumberShortener::Format(earned));
+    OpenList("story");
+    EXPECT_EQ(StateOf("story2"), "Available");
+
+    PlayTurn("story2");
+    ASSERT_TRUE(WaitFor("EnergyDialog"));
+    EXPECT_TRUE(Shows("Profile"));
+    const std::vector<std::string> secondRoom = room();
+    EXPECT_NE(secondRoom, firstRoom);
+    TapWhenReady("EnergyDialog/CloseButton");
+    ASSERT_TRUE(WaitUntilGone("EnergyDialog"));
+    PlayItem("work1");
+    EXPECT_TRUE(WaitFor("EnergyDialog"));
+    const SavedState played = SaveNow();
+    EXPECT_EQ(played.turn, 3);
+
+    Quit();
+    Play();
+    ASSERT_TRUE(WaitFor("EnergyDialog"));
+    TapWhenReady("EnergyDialog/CloseButton");
+    ASSERT_TRUE(WaitUntilGone("EnergyDialog"));
+    EXPECT_EQ(room(), secondRoom);
+    EXPECT_EQ(rubles(), UI::NumberShortener::Format(played.player.rubles));
+    EXPECT_EQ(ReadSave().businesses, played.businesses);
+    OpenList("love");
+    EXPECT_EQ(TopItem(), kept);
+    OpenList("business");
+    EXPECT_EQ(StateOf("business1"), "Activated");
+}
+
 } // namespace
 
 } // namespace Zel::Testing
