@@ -1,4 +1,5 @@
 #include "dialogs/event_result/event_result.h"
+#include "engine/nodes/sprite.h"
 #include "engine/widgets/button.h"
 #include "tests/game/game_test.h"
 
@@ -128,6 +129,22 @@ TEST_F(Question, ABusinessThatAnAnswerTakesIsShownAndThenLost)
     _game->Wait(1);
     EXPECT_FALSE(OwnsBusiness());
     EXPECT_EQ(ReadSave().player.love.value, 60);
+}
+
+TEST_F(Question, ABusinessTakenIsShownAsLostEvenWhenAnotherIsGiven)
+{
+    SetRows("events.csv", "trial_ruin;-business4,business5;1;;yes");
+    Play(Asked("trial"));
+    Answer(2);
+    const auto icons = FindAll("BusinessIcons/Sprite");
+    ASSERT_THAT(icons, SizeIs(1));
+    EXPECT_EQ(dynamic_cast<const Engine::Sprite&>(*icons[0].node).GetFrame(), "Items/business4.png");
+
+    GoOn();
+    TapClick("Remove");
+    _game->Wait(1);
+    EXPECT_FALSE(OwnsBusiness());
+    EXPECT_TRUE(Logic::ContainsBusiness(ReadSave().businesses, {"business5"}));
 }
 
 TEST_F(Question, OnlyAVideoWatchedToTheEndUndoesTheResult)
