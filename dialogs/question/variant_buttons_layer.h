@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "scene/loading/loadable.h"
 
@@ -19,6 +20,9 @@ public:
     // Ignored when there is no such button.
     void SetText(const std::string& text, int index);
     void SetCallback(Callback callback) { _onAnswer = std::move(callback); }
+
+    // Lays an answer's title out in its button: wrapped 10 points in from either side and centred both ways.
+    static void PrepareButtonLabel(Engine::Label& label);
 
 private:
     void AddButton(Engine::Button* button);

@@ -1,4 +1,6 @@
 #include "dialogs/event_result/event_result.h"
+#include "engine/nodes/sprite.h"
+#include "engine/widgets/button.h"
 #include "tests/game/game_test.h"
 
 #include <algorithm>
@@ -129,6 +131,22 @@ TEST_F(Question, ABusinessThatAnAnswerTakesIsShownAndThenLost)
     EXPECT_EQ(ReadSave().player.love.value, 60);
 }
 
+TEST_F(Question, ABusinessTakenIsShownAsLostEvenWhenAnotherIsGiven)
+{
+    SetRows("events.csv", "trial_ruin;-business4,business5;1;;yes");
+    Play(Asked("trial"));
+    Answer(2);
+    const auto icons = FindAll("BusinessIcons/Sprite");
+    ASSERT_THAT(icons, SizeIs(1));
+    EXPECT_EQ(dynamic_cast<const Engine::Sprite&>(*icons[0].node).GetFrame(), "Items/business4.png");
+
+    GoOn();
+    TapClick("Remove");
+    _game->Wait(1);
+    EXPECT_FALSE(OwnsBusiness());
+    EXPECT_TRUE(Logic::ContainsBusiness(ReadSave().businesses, {"business5"}));
+}
+
 TEST_F(Question, OnlyAVideoWatchedToTheEndUndoesTheResult)
 {
     const SavedState before = Asked("trial");
@@ -150,6 +168,36 @@ TEST_F(Question, OnlyAVideoWatchedToTheEndUndoesTheResult)
     EXPECT_EQ(after.player.rubles, before.player.rubles);
     EXPECT_THAT(after.lostBusinesses, IsEmpty());
     EXPECT_TRUE(OwnsBusiness());
+}
+
+TEST_F(Question, AnAnswerOfAnyLengthStaysInsideItsButton)
+{
+    SetRows("supereventsInfo.csv",
+            "trial;GOX;Что выберете?;Да;Скажу, что это была учебная тревога, и выдам всем по грамоте;"
+            "Соберу педсовет, родительский комитет и попечителей, выслушаю всех по очереди, запишу каждое мнение в "
+            "тетрадь, а потом сделаю по-своему, как всегда");
+    Play(Asked("trial"));
+    _game->Wait(0.5);
+    const struct {
+        std::size_t lines;
+        bool isShrunk;
+    } cases[] = {{1, false}, {2, false}, {3, true}};
+
+    const auto answers = GetAnswers();
+    ASSERT_THAT(answers, SizeIs(std::size(cases)));
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto& button = dynamic_cast<const Engine::Button&>(*answers[index].node);
+        const Engine::Label& title = *button.GetTitleLabel();
+        EXPECT_EQ(title.GetLineCount(), cases[index].lines);
+        EXPECT_EQ(title.GetShownFontSize() < title.GetFontSize(), cases[index].isShrunk);
+        EXPECT_LE(title.GetTextSize().height, title.GetSize().height);
+        EXPECT_FLOAT_EQ(title.GetSize().width, button.GetSize().width - 20);
+        EXPECT_LE(title.GetTextSize().width, title.GetSize().width);
+        const Engine::Vec2 offCentre = title.GetWorldBounds().Center() - button.GetWorldBounds().Center();
+        EXPECT_NEAR(offCentre.x, 0, 0.5);
+        EXPECT_NEAR(offCentre.y, 0, 0.5);
+    }
 }
 
 TEST_F(Question, AQuestionThatTheTablesGetWrongStillLeadsOn)
