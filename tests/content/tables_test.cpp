@@ -167,6 +167,33 @@ TEST_F(Tables, WhatARowRequiresOrPaysForIsOnSaleByThen)
     }
 }
 
+// A chapter's question tells of its room, so no item that can be played before the hero gets there raises it. Two
+// are asked on the way in: Туфра offers the storeroom, and the staff try the newcomer.
+TEST_F(Tables, NoChapterQuestionComesBeforeItsRoom)
+{
+    const std::set<std::string> askedOnTheWayIn = {"skeleton", "mug"};
+    const auto getChapterNeeded = [](const Reader::ItemEntry& item) {
+        int chapter = 0;
+        for (const auto& business : item.requirements) {
+            chapter = business.name == "story" ? std::max(chapter, business.level) : chapter;
+        }
+        return chapter;
+    };
+    for (const auto& chapter : settings.items) {
+        if (chapter.business.name != "story") {
+            continue;
+        }
+        for (const auto& question : chapter.events) {
+            const int earliest = chapter.business.level - (askedOnTheWayIn.contains(question) ? 1 : 0);
+            for (const auto& item : settings.items) {
+                if (&item != &chapter && std::ranges::find(item.events, question) != item.events.end()) {
+                    EXPECT_GE(getChapterNeeded(item), earliest) << item.name << " raises " << question;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Tables, AnOutcomeTakesOnlyABusinessOrAFriendThatTheHeroHas)
 {
     const Reader::Reader reader = Reader::MakeSettingsReader();
