@@ -222,17 +222,28 @@ TEST_F(ScriptedAds, TheSceneMakesRoomOnlyForABannerThatCame)
     EXPECT_NEAR(GetSceneTop(), 90, 0.1);
 }
 
-TEST_F(ScriptedAds, ASilentInterstitialHoldsTheGameForThreeSeconds)
+// The request that was never answered stands in the way of no later card.
+TEST_F(ScriptedAds, ASilentInterstitialHoldsTheGameForThreeSecondsEachTime)
 {
     Play(AtTurn(49));
-    PlayItem("love1");
-    ASSERT_TRUE(WaitFor("LoadLayer"));
-    _game->Wait(2.9);
-    EXPECT_TRUE(Shows("LoadLayer"));
-    _game->Wait(0.2);
-    EXPECT_FALSE(Shows("LoadLayer"));
+    for (const int turn : {50, 100}) {
+        while (SaveNow().turn < turn - 1) {
+            MakeTurn();
+            if (Shows(kOffer)) {
+                TapWhenReady("CancelButton");
+                _game->Wait(1);
+            }
+        }
+        PlayItem("love1");
+        ASSERT_TRUE(WaitFor("LoadLayer")) << turn;
+        _game->Wait(2.9);
+        EXPECT_TRUE(Shows("LoadLayer"));
+        _game->Wait(0.2);
+        EXPECT_FALSE(Shows("LoadLayer"));
+    }
     MakeTurn();
-    EXPECT_EQ(ReadSave().turn, 51);
+    EXPECT_EQ(ReadSave().turn, 101);
+    EXPECT_EQ(_bridge->CountRequests(Interstitial), 2);
 }
 
 TEST_F(ScriptedAds, AnInterstitialThatIsNotReadyOrIsRefusedCostsNoTime)
