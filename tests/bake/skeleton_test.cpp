@@ -108,7 +108,7 @@ TEST_F(Skeletons, TracksAddUpAndOnlyTheLowestHoldsItsLastPose)
     EXPECT_EQ(stage.ColorAt({140, 90}), kRed);
 }
 
-TEST_F(Skeletons, ADamagedSkeletonShowsNothing)
+TEST_F(Skeletons, AMissingOrDamagedSkeletonShowsNothing)
 {
     ASSERT_THAT(Bake(), ElementsAre());
     const std::string json = *Files::ReadResource("A/B.json");
@@ -130,6 +130,11 @@ TEST_F(Skeletons, ADamagedSkeletonShowsNothing)
         stage.RunFrames();
         EXPECT_TRUE(stage.Draw().GetBatches().empty());
     }
+
+    auto* absent = stage.Add(create<SkeletonAnimation>("A/None.json", "A/None.atlas", 0.5f));
+    EXPECT_EQ(absent->SetAnimation(0, "jump", true), 0);
+    stage.RunFrames();
+    EXPECT_TRUE(stage.Draw().GetBatches().empty());
 }
 
 TEST_F(Skeletons, AMistakeFailsTheBakeAtItsLine)

@@ -3,6 +3,7 @@
 #include "scene/loading/node_factory.h"
 #include "scene/loading/node_reader.h"
 #include "scene/node_lookup.h"
+#include "tests/common/allocations.h"
 #include "tests/stage/scene_fixture.h"
 #include "tests/stage/stage.h"
 
@@ -99,6 +100,20 @@ TEST_F(Loading, ANameIsSoughtAmongChildrenFirstThenSubtreeBySubtree)
     EXPECT_EQ(GetChildByNameRecursive(root, "B/X.")->GetTag(), 3);
     EXPECT_EQ(GetChildByNameRecursive<GradientLayer>(root, "X2"), nullptr);
     EXPECT_EQ(GetChildByNameRecursive(root, "X("), nullptr);
+}
+
+TEST_F(Loading, APlainNameIsFoundWithoutCompilingAPattern)
+{
+    if (!Testing::CanCountAllocations()) {
+        GTEST_SKIP() << "needs the address sanitizer";
+    }
+    const auto root = _scenes.Load(R"(<Node><Node name="A"><Node name="Deep"/></Node><Node name="B"/></Node>)");
+    const auto allocationsToFind = [&root](std::string_view name) {
+        return Testing::CountAllocations([&] { EXPECT_NE(GetChildByNameRecursive(root, name), nullptr) << name; });
+    };
+
+    EXPECT_EQ(allocationsToFind("Deep"), 0);
+    EXPECT_GT(allocationsToFind("De+p"), 0) << "a pattern is compiled";
 }
 
 TEST_F(Loading, AGradientTakesWhatIsWellFormedOfItsProperty)

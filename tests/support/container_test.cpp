@@ -163,13 +163,22 @@ TEST(Container, AServiceMayKeepANestedContainerWithoutKeepingItsOwnAlive)
     EXPECT_EQ(service->inner->resolve<IGreeter>(), nullptr);
 }
 
+struct Chicken;
+struct Egg {
+    explicit Egg(std::shared_ptr<Chicken>) {}
+};
+struct Chicken {
+    explicit Chicken(std::shared_ptr<Egg>) {}
+};
+
 TEST(ContainerDeathTest, ACycleStopsWithTheChainOfTypes)
 {
     ContainerBuilder builder;
     builder.registerType<Loud>().as<IGreeter>().singleInstance();
     const auto container = builder.build();
 
-    EXPECT_DEATH(container->resolve<IGreeter>(), "Dependency cycle: .*Loud -> .*Loud");
+    EXPECT_DEATH(container->resolve<IGreeter>(), "Dependency cycle: .*Loud -> .*Loud\n");
+    EXPECT_DEATH(container->resolve<Egg>(), "Dependency cycle: .*Egg -> .*Chicken -> .*Egg\n");
 }
 
 } // namespace
