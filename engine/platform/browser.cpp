@@ -1,7 +1,5 @@
 #include "engine/platform/browser.h"
 
-#include <thread>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +22,19 @@ Browser& Browser::Get()
     return StandIn<Browser>::GetOr(none);
 }
 
+DesktopBrowser::~DesktopBrowser()
+{
+    CollectEndedOpeners();
+}
+
+void DesktopBrowser::CollectEndedOpeners()
+{
+    std::erase_if(_openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+}
+
 bool DesktopBrowser::OpenUrl(const std::string& url)
 {
+    CollectEndedOpeners();
     if (!IsLink(url)) {
         return false;
     }
@@ -38,8 +47,8 @@ bool DesktopBrowser::OpenUrl(const std::string& url)
         return false;
     }
 
-    // The opener may live as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // The opener may live as long as the browser it starts, so it is collected later rather than waited for.
+    _openers.push_back(child);
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/platform/stand_in.h"
 
 #include <string>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace Zel::Engine {
 
@@ -20,7 +23,15 @@ public:
 // Hands web and mail links to the desktop's opener, with no shell in between, and does not wait for it.
 class DesktopBrowser final : public Browser {
 public:
+    ~DesktopBrowser() override;
+
     bool OpenUrl(const std::string& url) override;
+
+private:
+    // Collects the openers that have ended, so that none lingers as a zombie; the rest are left to run.
+    void CollectEndedOpeners();
+
+    std::vector<pid_t> _openers;
 };
 
 } // namespace Zel::Engine
