@@ -2,6 +2,8 @@
 #include "tests/common/resource_folders.h"
 #include "tests/game/game_test.h"
 
+#include <filesystem>
+
 namespace Zel::Testing {
 namespace {
 
@@ -88,16 +90,31 @@ TEST_F(StartUp, ADamagedSplashIsPassedOver)
     EXPECT_TRUE(_game->Find("Scene/TopBar"));
 }
 
-TEST_F(StartUp, AMainSceneOfTheWrongClassEndsTheGameAndLeavesTheSaveAlone)
+TEST_F(StartUp, AVitalSceneMissingDamagedOrOfTheWrongClassEndsTheGameAndLeavesTheSaveAlone)
 {
-    ReplaceResource("Scenes/MainScene.csb", *Engine::Files::ReadFile(GetBakedResources() + "/Scenes/LoadLayer.csb"));
+    const std::string otherClass = *Engine::Files::ReadFile(GetBakedResources() + "/Scenes/LoadLayer.csb");
+    const struct {
+        std::string scene;
+        std::optional<std::string> bytes;
+    } cases[] = {{"MainScene.csb", otherClass},
+                 {"MainScene.csb", std::nullopt},
+                 {"StartScene.csb", otherClass},
+                 {"StartScene.csb", "no scene"}};
     WriteSave(QuietGame());
     const auto before = Engine::Files::ReadFile(_data.GetPath("save"));
+    for (const auto& [scene, bytes] : cases) {
+        SCOPED_TRACE(scene + (bytes ? " damaged" : " missing"));
+        const std::string path = "Scenes/" + scene;
+        ReplaceResource(path, bytes.value_or(""));
+        if (!bytes) {
+            std::filesystem::remove(_options.resources + "/" + path);
+        }
 
-    EXPECT_THAT([this] { Play(); }, testing::ThrowsMessage<Engine::FatalError>(testing::HasSubstr("MainScene.csb")));
-    Quit();
-
-    EXPECT_EQ(Engine::Files::ReadFile(_data.GetPath("save")), before);
+        EXPECT_THAT([this] { Play(); }, testing::ThrowsMessage<Engine::FatalError>(testing::HasSubstr(scene)));
+        Quit();
+        EXPECT_EQ(Engine::Files::ReadFile(_data.GetPath("save")), before);
+        ReplaceResource(path, *Engine::Files::ReadFile(GetBakedResources() + "/" + path));
+    }
 }
 
 } // namespace
