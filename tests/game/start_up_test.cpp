@@ -31,6 +31,27 @@ TEST_F(StartUp, TwoSplashesLeadToTheTitleAndItsButtonToOneGame)
     EXPECT_EQ(_audio.music, "Sounds/main.mp3");
 }
 
+TEST_F(StartUp, TheTitlePictureCoversAnyScreenAroundItsMiddleAndTheButtonStaysOnIt)
+{
+    // The first is as wide as the picture allows, the second as high.
+    for (const Engine::PixelSize size : {Engine::PixelSize{768, 1024}, Engine::PixelSize{768, 1664}}) {
+        SCOPED_TRACE(testing::Message() << size.width << 'x' << size.height);
+        _options.size = size;
+        Launch();
+        _game->Wait(5.5);
+        const Engine::Rect screen{{0, 0}, {static_cast<float>(size.width), static_cast<float>(size.height)}};
+        const Engine::Rect back = _game->Get("StartScene/Back").rect;
+        const Drive::NodeInfo button = _game->Get("StartScene/Button");
+
+        EXPECT_EQ(back.Intersection(screen), screen);
+        EXPECT_NEAR(std::min(back.size.width - screen.size.width, back.size.height - screen.size.height), 0, 1);
+        EXPECT_NEAR(back.Center().x, screen.Center().x, 1);
+        EXPECT_NEAR(back.Center().y, screen.Center().y, 1);
+        EXPECT_EQ(button.rect.Intersection(screen), button.rect);
+        EXPECT_TRUE(button.takesTouch);
+    }
+}
+
 TEST_F(StartUp, TheSavedSwitchesHoldFromTheTitleOn)
 {
     SavedState save = QuietGame();
