@@ -20,6 +20,7 @@
 #include "screens/lists/item_state_tracker.h"
 #include "screens/sections/home_button.h"
 #include "screens/sections/sections_layer_composer.h"
+#include "screens/top_bar/top_bar_stage.h"
 #include "services/settings/settings_dialog.h"
 #include "services/video/video_item_performer.h"
 #include "services/watch_reward/watch_reward.h"
@@ -33,6 +34,7 @@ namespace {
 void ComposeFeatures(ContainerBuilder& builder)
 {
     VideoComposer::Compose(builder);
+    TopBarComposer::Compose(builder);
     LevelUpComposer::Compose(builder);
     GameSaverComposer::Compose(builder);
     LoadLayerComposer::Compose(builder);

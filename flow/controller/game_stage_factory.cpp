@@ -78,7 +78,6 @@ std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> paren
     ContainerBuilder builder;
     EnergyDialogComposer::Compose(builder);
     VideoNotificationDialogComposer::Compose(builder);
-    TopBarComposer::Compose(builder);
     HomeComposer::ComposeStage(builder);
 
     builder.registerType<UI::LevelUpGameStage>().singleInstance();

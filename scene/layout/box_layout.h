@@ -2,6 +2,7 @@
 
 #include "engine/widgets/layout.h"
 
+#include <cstddef>
 #include <limits>
 
 namespace Zel::Kovo {
@@ -23,9 +24,11 @@ public:
     Type type;
 
 private:
-    Engine::Margin GetChildMargin(bool isFirst, bool isLast) const;
-    // Gives each child its margins and returns the size of them all, spacing included.
-    Engine::Size SetChildrenParameters() const;
+    // Each step gives children their margins and returns the content size so far; margins are not part of it.
+    Engine::Size SetHorizontalChildParameter(Engine::Size size, std::size_t index, Engine::Margin childMargin) const;
+    Engine::Size SetVerticalChildParameter(Engine::Size size, std::size_t index, Engine::Margin childMargin) const;
+    Engine::Size SetHorizontalChildrenParameters(Engine::Size size) const;
+    Engine::Size SetVerticalChildrenParameters(Engine::Size size) const;
 };
 
 } // namespace Zel::Kovo

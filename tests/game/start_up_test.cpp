@@ -2,6 +2,8 @@
 #include "tests/common/resource_folders.h"
 #include "tests/game/game_test.h"
 
+#include <filesystem>
+
 namespace Zel::Testing {
 namespace {
 
@@ -27,6 +29,27 @@ TEST_F(StartUp, TwoSplashesLeadToTheTitleAndItsButtonToOneGame)
     EXPECT_TRUE(WaitFor("Scene/TopBar"));
     EXPECT_THAT(_audio.effects, testing::ElementsAre("Sounds/click.mp3"));
     EXPECT_EQ(_audio.music, "Sounds/main.mp3");
+}
+
+TEST_F(StartUp, TheTitlePictureCoversAnyScreenAroundItsMiddleAndTheButtonStaysOnIt)
+{
+    // The first is as wide as the picture allows, the second as high.
+    for (const Engine::PixelSize size : {Engine::PixelSize{768, 1024}, Engine::PixelSize{768, 1664}}) {
+        SCOPED_TRACE(testing::Message() << size.width << 'x' << size.height);
+        _options.size = size;
+        Launch();
+        _game->Wait(5.5);
+        const Engine::Rect screen{{0, 0}, {static_cast<float>(size.width), static_cast<float>(size.height)}};
+        const Engine::Rect back = _game->Get("StartScene/Back").rect;
+        const Drive::NodeInfo button = _game->Get("StartScene/Button");
+
+        EXPECT_EQ(back.Intersection(screen), screen);
+        EXPECT_NEAR(std::min(back.size.width - screen.size.width, back.size.height - screen.size.height), 0, 1);
+        EXPECT_NEAR(back.Center().x, screen.Center().x, 1);
+        EXPECT_NEAR(back.Center().y, screen.Center().y, 1);
+        EXPECT_EQ(button.rect.Intersection(screen), button.rect);
+        EXPECT_TRUE(button.takesTouch);
+    }
 }
 
 TEST_F(StartUp, TheSavedSwitchesHoldFromTheTitleOn)
@@ -88,16 +111,31 @@ TEST_F(StartUp, ADamagedSplashIsPassedOver)
     EXPECT_TRUE(_game->Find("Scene/TopBar"));
 }
 
-TEST_F(StartUp, AMainSceneOfTheWrongClassEndsTheGameAndLeavesTheSaveAlone)
+TEST_F(StartUp, AVitalSceneMissingDamagedOrOfTheWrongClassEndsTheGameAndLeavesTheSaveAlone)
 {
-    ReplaceResource("Scenes/MainScene.csb", *Engine::Files::ReadFile(GetBakedResources() + "/Scenes/LoadLayer.csb"));
+    const std::string otherClass = *Engine::Files::ReadFile(GetBakedResources() + "/Scenes/LoadLayer.csb");
+    const struct {
+        std::string scene;
+        std::optional<std::string> bytes;
+    } cases[] = {{"MainScene.csb", otherClass},
+                 {"MainScene.csb", std::nullopt},
+                 {"StartScene.csb", otherClass},
+                 {"StartScene.csb", "no scene"}};
     WriteSave(QuietGame());
     const auto before = Engine::Files::ReadFile(_data.GetPath("save"));
+    for (const auto& [scene, bytes] : cases) {
+        SCOPED_TRACE(scene + (bytes ? " damaged" : " missing"));
+        const std::string path = "Scenes/" + scene;
+        ReplaceResource(path, bytes.value_or(""));
+        if (!bytes) {
+            std::filesystem::remove(_options.resources + "/" + path);
+        }
 
-    EXPECT_THAT([this] { Play(); }, testing::ThrowsMessage<Engine::FatalError>(testing::HasSubstr("MainScene.csb")));
-    Quit();
-
-    EXPECT_EQ(Engine::Files::ReadFile(_data.GetPath("save")), before);
+        EXPECT_THAT([this] { Play(); }, testing::ThrowsMessage<Engine::FatalError>(testing::HasSubstr(scene)));
+        Quit();
+        EXPECT_EQ(Engine::Files::ReadFile(_data.GetPath("save")), before);
+        ReplaceResource(path, *Engine::Files::ReadFile(GetBakedResources() + "/" + path));
+    }
 }
 
 } // namespace

@@ -49,6 +49,33 @@ TEST(BoxLayout, SizesTheLayoutToItsChildrenWithinBounds)
     }
 }
 
+TEST(BoxLayout, ALoneChildTakesTheWholeMarginEitherWayAndNoneLeavesOnlyTheMargin)
+{
+    const struct {
+        BoxLayout::Type type;
+        int children;
+        Size size;
+    } cases[] = {{BoxLayout::Type::Horizontal, 1, {120, 60}},
+                 {BoxLayout::Type::Vertical, 1, {120, 60}},
+                 {BoxLayout::Type::Vertical, 0, {20, 20}}};
+    Testing::Stage stage;
+    for (const auto& [type, children, size] : cases) {
+        BoxLayout box(stage.Add(Engine::create<Engine::Layout>()), type);
+        for (int child = 0; child < children; ++child) {
+            AddSized<Engine::Widget>(*box.layout, {100, 40});
+        }
+        box.margin = {10, 10, 10, 10};
+        box.spacing = 5;
+        box.DoLayout();
+        stage.RunFrames();
+
+        EXPECT_EQ(box.layout->GetSize(), size);
+        if (children > 0) {
+            EXPECT_EQ(box.layout->GetChildren()[0]->GetBounds().origin, Vec2(10, 10));
+        }
+    }
+}
+
 TEST(ButtonsSet, ATapMovesTheTickUnlessTheFilterRefuses)
 {
     Testing::Stage stage;
