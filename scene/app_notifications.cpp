@@ -10,7 +10,8 @@ constexpr auto kBackgroundEvent = "applicationDidEnterBackground";
 } // namespace
 
 AppNotificationManager::AppNotificationManager()
-    : _foreground(kForegroundEvent, [this] { OnAppEnter(); }), _background(kBackgroundEvent, [this] { OnAppExit(); })
+    : _foreground(Subscribe(kForegroundEvent, [this] { OnAppEnter(); })),
+      _background(Subscribe(kBackgroundEvent, [this] { OnAppExit(); }))
 {
 }
 
@@ -32,6 +33,11 @@ void AppNotificationManager::PostAppEnter()
 void AppNotificationManager::PostAppExit()
 {
     Engine::EventListener::Dispatch(kBackgroundEvent);
+}
+
+Engine::EventListener AppNotificationManager::Subscribe(std::string name, std::function<void()> callback)
+{
+    return {std::move(name), std::move(callback)};
 }
 
 } // namespace Zel::Kovo

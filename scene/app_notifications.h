@@ -25,6 +25,10 @@ public:
     static void PostAppEnter();
     static void PostAppExit();
 
+    using Dispatcher::Subscribe;
+    // Hears the named event for as long as the caller keeps the result.
+    static Engine::EventListener Subscribe(std::string name, std::function<void()> callback);
+
 private:
     Engine::EventListener _foreground;
     Engine::EventListener _background;

@@ -9,13 +9,19 @@ namespace Zel::UI {
 class VideoItemCancelEventPerformer final : public BaseVideoItemPerformer {
 public:
     VideoItemCancelEventPerformer(std::shared_ptr<EventReverter> reverter, EventResult result,
-                                  std::shared_ptr<IVideo> video)
-        : BaseVideoItemPerformer(std::move(video)), _reverter(std::move(reverter)), _result(std::move(result))
+                                  std::shared_ptr<IVideo> video, std::shared_ptr<Kovo::Scheduler> scheduler)
+        : BaseVideoItemPerformer(std::move(video), std::move(scheduler)),
+          _reverter(std::move(reverter)),
+          _result(std::move(result))
     {
     }
 
 private:
-    void Activate(const std::string&) override { _reverter->Revert(_result); }
+    bool Activate(const std::string&) override
+    {
+        _reverter->Revert(_result);
+        return true;
+    }
 
     std::shared_ptr<EventReverter> _reverter;
     EventResult _result;

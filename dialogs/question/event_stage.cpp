@@ -58,7 +58,8 @@ private:
             builder
                 .registerInstanceFactory([result](Container& context) {
                     return std::make_shared<UI::VideoItemCancelEventPerformer>(context.resolve<UI::EventReverter>(),
-                                                                               result, context.resolve<UI::IVideo>());
+                                                                               result, context.resolve<UI::IVideo>(),
+                                                                               context.resolve<Kovo::Scheduler>());
                 })
                 .singleInstance();
             builder.registerType<UI::VideoItemPerformerDialogDecorator>()

@@ -29,6 +29,9 @@ void Dialog::Show()
 {
     if (auto* timeline = GetActionTimeline(this)) {
         const float duration = GetAnimationDuration(timeline, kEnter);
+        // A press that began before the dialog came would click what now lies beneath it.
+        Engine::Director::Get().CancelTouch();
+        // The second half of a double tap, meant for what was there before, would answer or close it unread.
         RaiseShield()->RunAction(Actions::Sequence({Actions::Delay(duration), Actions::RemoveSelf()}));
         ShowAnimationWillStart(duration);
         PlayAnimation(this, kEnter);
@@ -39,6 +42,9 @@ void Dialog::Show()
 void Dialog::Hide()
 {
     if (auto* timeline = GetActionTimeline(this)) {
+        // A press already on one of its buttons would act for a dialog that has been sent away, and a new tap would
+        // send it away a second time.
+        Engine::Director::Get().CancelTouch();
         RaiseShield();
         HideAnimationWillStart(GetAnimationDuration(timeline, kExit));
         PlayAnimation(this, kExit);
@@ -120,8 +126,6 @@ void Dialog::Done()
 
 Engine::Node* Dialog::RaiseShield()
 {
-    // A press that is already on a button, in the dialog or beneath it, would still click.
-    Engine::Director::Get().CancelTouch();
     RemoveChild(_shield);
     _shield = Engine::create<TouchShield>();
     AddChild(_shield, std::numeric_limits<int>::max());

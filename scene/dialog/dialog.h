@@ -24,8 +24,8 @@ public:
 };
 
 // A modal scene that comes and goes by its "enter" and "exit" animations. Its widgets' click names and its timeline's
-// frame events reach the handlers as messages. It takes no taps while it comes or goes: those were
-// meant for something else.
+// frame events reach the handlers as messages. It takes no taps while it comes or goes, and a press under way when it
+// comes or goes clicks nothing: those were meant for something else.
 class Dialog : public Engine::Node,
                public Engine::IClickCallbackProvider,
                public Loadable,

@@ -39,15 +39,16 @@ void AppodealBanner::Show()
 
 void AppodealBanner::Hide()
 {
-    if (!std::exchange(_isVisible, false)) {
+    if (!_isVisible) {
         return;
     }
     AdBridge& bridge = _dispatcher->GetBridge();
     bridge.HideBanner();
     if (bridge.IsBannerPresented()) {
-        bridge.SetBannerPresented(false);
         Post(&IBannerHandler::OnHide);
     }
+    _isVisible = false;
+    bridge.SetBannerPresented(false);
 }
 
 AdsSceneResizer::AdsSceneResizer(Engine::Node* root, std::shared_ptr<IBanner> banner)
@@ -78,17 +79,17 @@ void AdsSceneResizer::Resize(Engine::Size size)
 AdsIPhoneXTopBarResizer::AdsIPhoneXTopBarResizer(Engine::Node* root, std::shared_ptr<IBanner> banner)
     : _root(root), _banner(std::move(banner), this)
 {
-    UpdateBar();
+    UpdateBar(_banner->IsVisible());
 }
 
-void AdsIPhoneXTopBarResizer::UpdateBar()
+void AdsIPhoneXTopBarResizer::UpdateBar(bool isBannerShown)
 {
     constexpr float kBarOverlap = 16;
     const Engine::Node* frame = _root ? _root->GetParent() : nullptr;
     if (Engine::Node* bar = frame ? frame->GetChildByName("iPhoneXTopBar") : nullptr) {
         const Engine::Size screen = Engine::Director::Get().GetVisibleSize();
         const float notch = screen.height - Kovo::Device::GetSafeArea().Top();
-        bar->SetSize({screen.width, notch + kBarOverlap + (_banner->IsVisible() ? _banner->GetHeight() : 0)});
+        bar->SetSize({screen.width, notch + kBarOverlap + (isBannerShown ? _banner->GetHeight() : 0)});
     }
 }
 

@@ -79,9 +79,10 @@ public:
     AdsIPhoneXTopBarResizer(Engine::Node* root, std::shared_ptr<IBanner> banner);
 
 private:
-    void OnShow() override { UpdateBar(); }
-    void OnHide() override { UpdateBar(); }
-    void UpdateBar();
+    void OnShow() override { UpdateBar(true); }
+    // The banner still counts as visible while its handlers hear that it has gone.
+    void OnHide() override { UpdateBar(false); }
+    void UpdateBar(bool isBannerShown);
 
     Engine::WeakRef<Engine::Node> _root;
     HandlerRegistration<IBanner, IBannerHandler> _banner;

@@ -81,7 +81,7 @@ void InterstitialLoadDecorator::WillShow()
     }
 }
 
-void InterstitialLoadDecorator::OnShow()
+void InterstitialLoadDecorator::HideOverlay()
 {
     if (std::exchange(_isOverlayShown, false)) {
         _loadLayer->HideLoadLayer();

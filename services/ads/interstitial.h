@@ -92,7 +92,10 @@ public:
 
 private:
     void WillShow() override;
-    void OnShow() override;
+    void OnShow() override { HideOverlay(); }
+    // An ad may be dismissed without ever having been reported on screen.
+    void OnHide() override { HideOverlay(); }
+    void HideOverlay();
 
     std::shared_ptr<LoadLayerManager> _loadLayer;
     InterstitialRegistration _inner;

@@ -2,8 +2,7 @@
 
 namespace Zel::UI {
 
-AppodealVideo::AppodealVideo(std::shared_ptr<AppodealDispatcher> dispatcher, std::shared_ptr<Kovo::Scheduler> scheduler)
-    : _dispatcher(std::move(dispatcher), this), _scheduler(std::move(scheduler))
+AppodealVideo::AppodealVideo(std::shared_ptr<AppodealDispatcher> dispatcher) : _dispatcher(std::move(dispatcher), this)
 {
 }
 
@@ -18,21 +17,19 @@ bool AppodealVideo::Show()
         return false;
     }
     _isShowing = true;
-    _startTimeout.emplace(
-        _scheduler, [this](float) { Close(); }, Engine::Timing::Once(kSecondsToStart));
+    _isEndOwed = true;
     return true;
 }
 
 void AppodealVideo::onRewardVideoDidFinish(int, const std::string&)
 {
-    if (_isShowing) {
+    if (std::exchange(_isEndOwed, false)) {
         Post(&IVideoHandler::OnFinished);
     }
 }
 
-void AppodealVideo::Close()
+void AppodealVideo::onRewardVideoWillDismiss()
 {
-    _startTimeout.reset();
     if (_isShowing) {
         Post(&IVideoHandler::OnClosed);
     }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "scene/load_layer.h"
-#include "scene/scheduler.h"
 #include "services/ads/ad_dispatcher.h"
-
-#include <optional>
 
 namespace Zel::UI {
 
@@ -32,12 +29,11 @@ public:
 
 using VideoRegistration = HandlerRegistration<IVideo, IVideoHandler>;
 
-// The ad network's rewarded video. One that is accepted but never starts counts as closed.
+// The ad network's rewarded video. Some networks report the end of a video after its dismissal; that report still
+// counts, once, until the next video is asked for.
 class AppodealVideo final : public IVideo, private Logic::Dispatcher<IVideoHandler>, private AdListener {
 public:
-    static constexpr float kSecondsToStart = 3;
-
-    AppodealVideo(std::shared_ptr<AppodealDispatcher> dispatcher, std::shared_ptr<Kovo::Scheduler> scheduler);
+    explicit AppodealVideo(std::shared_ptr<AppodealDispatcher> dispatcher);
 
     bool IsAvailable() const override;
     bool Show() override;
@@ -46,16 +42,12 @@ public:
 
 private:
     void onRewardVideoDidLoadAd() override { Post(&IVideoHandler::OnChanged); }
-    void onRewardVideoDidPresent() override { _startTimeout.reset(); }
     void onRewardVideoDidFinish(int amount, const std::string& name) override;
-    void onRewardVideoWillDismiss() override { Close(); }
-
-    void Close();
+    void onRewardVideoWillDismiss() override;
 
     AdListenerRegistration _dispatcher;
-    std::shared_ptr<Kovo::Scheduler> _scheduler;
-    std::optional<Kovo::SchedulerSubscription> _startTimeout;
     bool _isShowing = false;
+    bool _isEndOwed = false;
 };
 
 // Keeps the loading overlay up from the request of a video to its end. No composition uses it at present.

@@ -48,7 +48,11 @@ void RateDialog::NextStep()
 void RateDialog::SetButtons()
 {
     // A quick second tap may have ended the conversation before the titles were due.
-    for (int index = 0; _step && index < std::ssize(_step->variants); ++index) {
+    if (!_step) {
+        return;
+    }
+    _character->Set(_step->line);
+    for (int index = 0; index < std::ssize(_step->variants); ++index) {
         _buttons->SetText(_step->variants[index].text, index);
     }
 }

@@ -12,39 +12,70 @@ void VideoItem::Perform() const
     }
 }
 
-BaseVideoItemPerformer::BaseVideoItemPerformer(std::shared_ptr<IVideo> video) : _video(std::move(video), this) {}
+BaseVideoItemPerformer::BaseVideoItemPerformer(std::shared_ptr<IVideo> video,
+                                               std::shared_ptr<Kovo::Scheduler> scheduler)
+    : _video(std::move(video), this), _scheduler(std::move(scheduler))
+{
+}
 
 void BaseVideoItemPerformer::Perform(const std::string& itemName, const Callback& callback)
 {
-    if (!itemName.empty() && !_pending && _video->Show()) {
+    if (itemName.empty()) {
+        return;
+    }
+    if (_lateEndWait) {
+        Settle();
+    }
+    if (!_pending && _video->Show()) {
         _pending = Request{itemName, callback};
     }
 }
 
 void BaseVideoItemPerformer::OnFinished()
 {
-    if (_pending && !std::exchange(_pending->isRewarded, true)) {
-        Activate(_pending->itemName);
+    if (!_pending || std::exchange(_pending->isFinished, true)) {
+        return;
+    }
+    _pending->isRewarded = Activate(_pending->itemName);
+    if (_lateEndWait) {
+        Settle();
     }
 }
 
 void BaseVideoItemPerformer::OnClosed()
 {
+    if (!_pending || _lateEndWait) {
+        return;
+    }
+    if (_pending->isFinished) {
+        Settle();
+    } else {
+        _lateEndWait.emplace(
+            _scheduler, [this](float) { Settle(); }, Engine::Timing::Once(kSecondsForALateEnd));
+    }
+}
+
+void BaseVideoItemPerformer::Settle()
+{
+    _lateEndWait.reset();
     if (const auto request = std::exchange(_pending, std::nullopt); request && request->callback) {
         request->callback(request->isRewarded);
     }
 }
 
-VideoItemPerformer::VideoItemPerformer(std::shared_ptr<Logic::Cache<VideoItem>> items, std::shared_ptr<IVideo> video)
-    : BaseVideoItemPerformer(std::move(video)), _items(std::move(items))
+VideoItemPerformer::VideoItemPerformer(std::shared_ptr<Logic::Cache<VideoItem>> items, std::shared_ptr<IVideo> video,
+                                       std::shared_ptr<Kovo::Scheduler> scheduler)
+    : BaseVideoItemPerformer(std::move(video), std::move(scheduler)), _items(std::move(items))
 {
 }
 
-void VideoItemPerformer::Activate(const std::string& itemName)
+bool VideoItemPerformer::Activate(const std::string& itemName)
 {
-    if (const VideoItem* item = _items->Find(itemName)) {
+    const VideoItem* item = _items->Find(itemName);
+    if (item) {
         item->Perform();
     }
+    return item != nullptr;
 }
 
 VideoItemPerformerDialogDecorator::VideoItemPerformerDialogDecorator(std::shared_ptr<Kovo::DialogManager> dialogManager,

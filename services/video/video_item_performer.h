@@ -3,6 +3,7 @@
 #include "model/actions/action.h"
 #include "model/cache.h"
 #include "scene/dialog/dialog_manager.h"
+#include "scene/scheduler.h"
 #include "services/ads/video.h"
 
 #include <functional>
@@ -24,42 +25,53 @@ public:
 
     virtual ~IVideoItemPerformer() = default;
 
-    // The callback, if any, runs once the video has closed. A request is dropped with its callback when it has no
-    // name, when another is pending or when no video can be shown.
+    // The callback, if any, runs once the video has closed and its reward is settled: rewarded is true only when the
+    // reward was granted. A request is dropped with its callback when it has no name, when another is pending or when
+    // the network refuses to show a video.
     virtual void Perform(const std::string& itemName, const Callback& callback) = 0;
 };
 
 // Follows the video of its own request, and no other; what the reward is, it leaves to Activate.
 class BaseVideoItemPerformer : public IVideoItemPerformer, private IVideoHandler {
 public:
-    explicit BaseVideoItemPerformer(std::shared_ptr<IVideo> video);
+    // Some networks report the end of a video after its dismissal. A video closed without that report is settled only
+    // this much later, unless the report comes first or the player asks for another video.
+    static constexpr float kSecondsForALateEnd = 2;
+
+    BaseVideoItemPerformer(std::shared_ptr<IVideo> video, std::shared_ptr<Kovo::Scheduler> scheduler);
 
     void Perform(const std::string& itemName, const Callback& callback) final;
 
 protected:
-    virtual void Activate(const std::string& itemName) = 0;
+    // Grants the reward of the item; false when there is none to grant.
+    virtual bool Activate(const std::string& itemName) = 0;
 
 private:
     struct Request {
         std::string itemName;
         Callback callback;
+        bool isFinished = false;
         bool isRewarded = false;
     };
 
     void OnFinished() final;
     void OnClosed() final;
+    void Settle();
 
     VideoRegistration _video;
+    std::shared_ptr<Kovo::Scheduler> _scheduler;
     std::optional<Request> _pending;
+    std::optional<Kovo::SchedulerSubscription> _lateEndWait;
 };
 
 // Grants the rewards of a table.
 class VideoItemPerformer final : public BaseVideoItemPerformer {
 public:
-    VideoItemPerformer(std::shared_ptr<Logic::Cache<VideoItem>> items, std::shared_ptr<IVideo> video);
+    VideoItemPerformer(std::shared_ptr<Logic::Cache<VideoItem>> items, std::shared_ptr<IVideo> video,
+                       std::shared_ptr<Kovo::Scheduler> scheduler);
 
 private:
-    void Activate(const std::string& itemName) override;
+    bool Activate(const std::string& itemName) override;
 
     std::shared_ptr<Logic::Cache<VideoItem>> _items;
 };

@@ -61,5 +61,37 @@ TEST(SceneSources, AMistakeIsToldWithItsFileAndLine)
     }
 }
 
+// A dialog takes no taps until the end of its "enter", and none after the start of its "exit".
+TEST(SceneSources, EveryKindOfDialogHasTheAnimationsByWhichItComesAndGoes)
+{
+    const auto animation = [](const char* name) {
+        return R"(<animation name=")" + std::string(name) + R"(" duration="0.2"/>)";
+    };
+    const struct {
+        std::string root;
+        std::string animations;
+        const char* complaint;
+    } cases[] = {
+        {"Dialog", animation("exit"), "a dialog needs an animation 'enter'"},
+        {"Dialog", animation("enter") + animation("leave"), "a dialog needs an animation 'exit'"},
+        {"FailDialog", "", "a dialog needs an animation 'enter'"},
+        {"RequirementsDialog", animation("enter"), "a dialog needs an animation 'exit'"},
+        {"Dialog", animation("enter") + animation("exit"), nullptr},
+        {"Node", "", nullptr},
+    };
+
+    Testing::SceneFixture scenes;
+    for (const auto& [root, animations, complaint] : cases) {
+        SCOPED_TRACE(root + animations);
+        const auto add = [&] { scenes.Add("Bad.xml", "\n<" + root + ">\n" + animations + "\n</" + root + ">"); };
+        if (complaint) {
+            EXPECT_THAT(
+                add, testing::ThrowsMessage<SourceError>(testing::HasSubstr(std::string("/Bad.xml:2: ") + complaint)));
+        } else {
+            EXPECT_NO_THROW(add());
+        }
+    }
+}
+
 } // namespace
 } // namespace Zel::Bake

@@ -25,7 +25,11 @@ struct InterstitialLog final : UI::IInterstitialHandler {
 // Writes down the rewards that it grants.
 struct LoggingPerformer final : UI::BaseVideoItemPerformer {
     using BaseVideoItemPerformer::BaseVideoItemPerformer;
-    void Activate(const std::string& itemName) override { granted.push_back(itemName); }
+    bool Activate(const std::string& itemName) override
+    {
+        granted.push_back(itemName);
+        return true;
+    }
 
     std::vector<std::string> granted;
 };
@@ -155,9 +159,9 @@ TEST_F(AdLayer, ComingBackToTheForegroundCanAskForAnInterstitial)
 
 TEST_F(AdLayer, OneVideoGrantsOnlyTheRequestThatStartedItAndOnlyOnce)
 {
-    const auto video = std::make_shared<UI::AppodealVideo>(_dispatcher, _scheduler);
-    LoggingPerformer first(video);
-    LoggingPerformer second(video);
+    const auto video = std::make_shared<UI::AppodealVideo>(_dispatcher);
+    LoggingPerformer first(video, _scheduler);
+    LoggingPerformer second(video, _scheduler);
     std::vector<bool> answers;
     const auto note = [&](bool rewarded) { answers.push_back(rewarded); };
 
@@ -169,19 +173,48 @@ TEST_F(AdLayer, OneVideoGrantsOnlyTheRequestThatStartedItAndOnlyOnce)
     Network().onRewardVideoDidFinish(1, "");
     EXPECT_THAT(answers, IsEmpty());
     Network().onRewardVideoWillDismiss();
-
-    second.Perform("Bonus", note);
-    Network().onRewardVideoWillDismiss();
     Network().onRewardVideoDidFinish(1, "");
 
     EXPECT_THAT(first.granted, ElementsAre("Revive"));
     EXPECT_THAT(second.granted, IsEmpty());
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+// The end of a video may be reported after its dismissal, but not after the next video was asked for.
+TEST_F(AdLayer, AVideoClosedWithoutItsEndWaitsAMomentForTheReport)
+{
+    const auto video = std::make_shared<UI::AppodealVideo>(_dispatcher);
+    LoggingPerformer performer(video, _scheduler);
+    std::vector<bool> answers;
+    const auto note = [&](bool rewarded) { answers.push_back(rewarded); };
+
+    performer.Perform("Revive", note);
+    Network().onRewardVideoWillDismiss();
+    _stage.Wait(UI::BaseVideoItemPerformer::kSecondsForALateEnd - 0.1f);
+    EXPECT_THAT(answers, IsEmpty());
+    Network().onRewardVideoDidFinish(1, "");
+    EXPECT_THAT(answers, ElementsAre(true));
+
+    performer.Perform("Restore", note);
+    Network().onRewardVideoWillDismiss();
+    _stage.Wait(UI::BaseVideoItemPerformer::kSecondsForALateEnd + 0.1f);
+    Network().onRewardVideoDidFinish(1, "");
     EXPECT_THAT(answers, ElementsAre(true, false));
+
+    performer.Perform("Bonus", note);
+    Network().onRewardVideoWillDismiss();
+    performer.Perform("Bonus", note);
+    EXPECT_THAT(answers, ElementsAre(true, false, false));
+    Network().onRewardVideoDidFinish(1, "");
+    Network().onRewardVideoWillDismiss();
+
+    EXPECT_THAT(performer.granted, ElementsAre("Revive", "Bonus"));
+    EXPECT_THAT(answers, ElementsAre(true, false, false, true));
 }
 
 TEST_F(AdLayer, TheOverlayCanCoverAVideoUntilItCloses)
 {
-    UI::VideoLoadDecorator video(_loadLayer, std::make_shared<UI::AppodealVideo>(_dispatcher, _scheduler));
+    UI::VideoLoadDecorator video(_loadLayer, std::make_shared<UI::AppodealVideo>(_dispatcher));
     _bridge->accepts = false;
     video.Show();
     EXPECT_FALSE(IsOverlayShown());

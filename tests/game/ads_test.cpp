@@ -1,4 +1,6 @@
+#include "engine/platform/files.h"
 #include "services/ads/house_ads.h"
+#include "tests/common/resource_folders.h"
 #include "tests/game/game_test.h"
 #include "tests/game/scripted_ad_bridge.h"
 
@@ -281,23 +283,79 @@ TEST_F(ScriptedAds, TheOfferWaitsForAVideoAndItsButtonFollowsTheNetwork)
     EXPECT_FALSE(_game->Get("VideoButton/Icon").node->IsGrey());
 }
 
-TEST_F(ScriptedAds, AVideoThatNeverStartsDoesNotStandInTheWayOfTheNext)
+TEST_F(ScriptedAds, AVideoThatTheNetworkRefusesDoesNotStandInTheWayOfTheNext)
 {
-    for (const bool isAccepted : {false, true}) {
+    Play(AtTurn(kTurnBeforeOffer));
+    MakeTurn();
+    _bridge->requests.clear();
+    _bridge->accepts = false;
+    TapWhenReady(kVideoButton);
+
+    _bridge->accepts = true;
+    TapWhenReady(kVideoButton);
+    EXPECT_THAT(_bridge->requests, ElementsAre(RewardedVideo, RewardedVideo));
+    PlayVideoToItsEnd();
+    EXPECT_TRUE(WaitUntilGone(kOffer));
+    EXPECT_GT(SaveNow().player.pont, 0);
+}
+
+// However long the network takes to start a video, and whether it reports the end before or after the dismissal.
+TEST_F(ScriptedAds, AVideoWatchedToTheEndPaysOnASlowOrDisorderlyNetwork)
+{
+    const struct {
+        double secondsToStart;
+        bool isEndReportedLast;
+    } cases[] = {{0, false}, {10, false}, {0, true}, {10, true}};
+    for (const auto& [secondsToStart, isEndReportedLast] : cases) {
+        SCOPED_TRACE(secondsToStart);
+        SCOPED_TRACE(isEndReportedLast);
         Play(AtTurn(kTurnBeforeOffer));
         MakeTurn();
-        _bridge->requests.clear();
-        _bridge->accepts = isAccepted;
         TapWhenReady(kVideoButton);
-        _game->Wait(isAccepted ? 3.1 : 0);
-
-        _bridge->accepts = true;
-        TapWhenReady(kVideoButton);
-        EXPECT_THAT(_bridge->requests, ElementsAre(RewardedVideo, RewardedVideo));
-        PlayVideoToItsEnd();
+        _game->Wait(secondsToStart);
+        Network().onRewardVideoDidPresent();
+        _game->Wait(30);
+        if (!isEndReportedLast) {
+            Network().onRewardVideoDidFinish(1, "reward");
+        }
+        Network().onRewardVideoWillDismiss();
+        _game->Wait(0.5);
+        if (isEndReportedLast) {
+            Network().onRewardVideoDidFinish(1, "reward");
+        }
         EXPECT_TRUE(WaitUntilGone(kOffer));
         EXPECT_GT(SaveNow().player.pont, 0);
     }
+}
+
+// A reward that the game does not know is no reward: the offer stays, to be declined.
+TEST_F(ScriptedAds, AVideoForAnUnknownRewardPaysNothingAndClosesNothing)
+{
+    std::string offer = Engine::Files::ReadFile(GetResourceSources() + "/scenes/VideoDialog/Layer.xml").value();
+    offer.replace(offer.find("item=\"Bonus\""), 12, "item=\"Bogus\"");
+    ReplaceScene("VideoDialog/Layer", offer);
+    Play(AtTurn(kTurnBeforeOffer));
+    MakeTurn();
+    TapWhenReady(kVideoButton);
+    PlayVideoToItsEnd();
+    _game->Wait(3);
+    EXPECT_TRUE(Shows(kOffer));
+    EXPECT_EQ(SaveNow().player.pont, 0);
+    TapWhenReady("CancelButton");
+    EXPECT_TRUE(WaitUntilGone(kOffer));
+}
+
+// The overlay covers only the wait for an ad; one that goes before it came takes the overlay along at once.
+TEST_F(ScriptedAds, AnInterstitialDismissedBeforeItCameLeavesNoOverlay)
+{
+    Play(AtTurn(49));
+    PlayItem("love1");
+    ASSERT_TRUE(WaitFor("LoadLayer"));
+    Network().onInterstitialDidDismiss();
+    _game->Wait(0.2);
+    EXPECT_FALSE(Shows("LoadLayer"));
+    MakeTurn();
+    EXPECT_EQ(ReadSave().turn, 51);
 }
 
 TEST_F(ScriptedAds, AVideoThatOutlastsItsDialogStillPays)

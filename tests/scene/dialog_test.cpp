@@ -106,6 +106,19 @@ TEST_F(Dialogs, APressOnADialogThatIsReplacedIsNoClick)
     EXPECT_THAT(TakeNotices(), ElementsAre("A entering", "A leaving", "B entering"));
 }
 
+// Say the fail dialog goes because a watched video has revived the game: "Restart", pressed meanwhile, must not lose
+// it.
+TEST_F(Dialogs, APressOnADialogThatIsSentAwayIsNoClick)
+{
+    _manager.Show(Make("A"));
+    _stage.Wait(0.3f);
+    TakeNotices();
+    _stage.Press({50, 50});
+    _manager.Close();
+    _stage.Release({50, 50});
+    EXPECT_THAT(TakeNotices(), ElementsAre("A leaving"));
+}
+
 TEST_F(Dialogs, APressThatADialogInterruptsClicksNothingBeneathIt)
 {
     const auto button = _scenes.Load(R"(<Button size="100 100"/>)");
@@ -181,6 +194,8 @@ TEST_F(Dialogs, AResizableFrameFollowsItsContent)
             <Node name="Title" top="0" size="400 50"/>
             <TextBubble name="Content" size="400 100"/>
           </Node>
+          <animation name="enter" duration="0.2"/>
+          <animation name="exit" duration="0.2"/>
         </ResizableDialog>)");
     const Dialog* dialog = Composition::BuildDialog(_container, "Resizable.csb");
 

@@ -85,5 +85,20 @@ TEST(AppNotices, ReachHandlersOnlyWhileTheManagerLives)
     EXPECT_EQ(handler.heard, "exit enter ");
 }
 
+TEST(AppNotices, ASubscriptionHearsItsOwnEventForAsLongAsItIsKept)
+{
+    std::string heard;
+    std::optional<Engine::EventListener> background(
+        AppNotificationManager::Subscribe("applicationDidEnterBackground", [&] { heard += "background "; }));
+    const Engine::EventListener other = AppNotificationManager::Subscribe("other", [&] { heard += "other "; });
+    AppNotificationManager::PostAppExit();
+    AppNotificationManager::PostAppEnter();
+    background.reset();
+    AppNotificationManager::PostAppExit();
+    Engine::EventListener::Dispatch("other");
+
+    EXPECT_EQ(heard, "background other ");
+}
+
 } // namespace
 } // namespace Zel::Kovo

@@ -12,6 +12,7 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view kBakedExtension = ".csb";
+constexpr auto kDialogClass = "Dialog";
 
 // Writes out the attributes that stand for two or three others.
 std::vector<Element::Attribute> Unfold(const Element::Attribute& attribute, const Element& node)
@@ -126,7 +127,23 @@ SceneDocument SceneCompiler::Compile(const Chain& chain) const
     }
     SceneDocument scene;
     AddNode(root, 0, chain, scene);
+    CheckDialog(root, scene);
     return scene;
+}
+
+// A dialog shields itself from taps while it comes and goes, until the end of its "enter" or "exit"; one that lacks
+// either would never come fully in, or never go, and hold the screen for ever.
+void SceneCompiler::CheckDialog(const Element& root, const SceneDocument& scene) const
+{
+    if (!_vocabulary.IsKindOf(scene.nodes.front().options.GetClassName(), kDialogClass)) {
+        return;
+    }
+    for (const std::string_view name : {"enter", "exit"}) {
+        if (std::none_of(scene.animations.begin(), scene.animations.end(),
+                         [name](const auto& animation) { return animation.name == name; })) {
+            root.Fail("a dialog needs an animation '" + std::string(name) + "'");
+        }
+    }
 }
 
 void SceneCompiler::AddNode(const Element& element, std::uint32_t parent, const Chain& chain,

@@ -23,6 +23,8 @@ private:
 
     void AddStyles(const std::string& path);
     Engine::SceneDocument Compile(const Chain& chain) const;
+    // Fails a dialog that lacks the animations by which it comes and goes.
+    void CheckDialog(const Element& root, const Engine::SceneDocument& scene) const;
     void AddNode(const Element& element, std::uint32_t parent, const Chain& chain, Engine::SceneDocument& scene) const;
     // The class of the node that the element makes.
     std::string FindClass(const Element& element, const Chain& chain) const;

@@ -80,6 +80,7 @@ AttributeTypes& Vocabulary::Derive(const std::string& className, const std::stri
 {
     const auto& inherited = _classes.at(base);
     own.insert(inherited.begin(), inherited.end());
+    _bases[className] = base;
     return _classes[className] = std::move(own);
 }
 
@@ -106,6 +107,20 @@ const AttributeTypes* Vocabulary::Find(const std::string& className) const
 {
     const auto found = _classes.find(className);
     return found == _classes.end() ? nullptr : &found->second;
+}
+
+bool Vocabulary::IsKindOf(const std::string& className, const std::string& base) const
+{
+    for (auto name = className;;) {
+        if (name == base) {
+            return true;
+        }
+        const auto parent = _bases.find(name);
+        if (parent == _bases.end()) {
+            return false;
+        }
+        name = parent->second;
+    }
 }
 
 } // namespace Zel::Bake

@@ -26,11 +26,14 @@ public:
     void AddClasses(const std::string& listPath);
     // Null for an unknown class.
     const AttributeTypes* Find(const std::string& className) const;
+    // Whether the class is the base or derives from it, however indirectly.
+    bool IsKindOf(const std::string& className, const std::string& base) const;
 
 private:
     AttributeTypes& Derive(const std::string& className, const std::string& base, AttributeTypes own = {});
 
     std::map<std::string, AttributeTypes> _classes;
+    std::map<std::string, std::string> _bases;
 };
 
 } // namespace Zel::Bake
