@@ -9,7 +9,14 @@ TutorialSequence::TutorialSequence(std::string name, Stages stages, std::unique_
 
 void TutorialSequence::Update()
 {
-    if (!IsDone() && _stages[_current]->IsDone()) {
+    if (IsDone()) {
+        return;
+    }
+    ITutorialStage& stage = *_stages[_current];
+    if (!stage.IsDone()) {
+        stage.Update();
+    }
+    if (stage.IsDone()) {
         PerformFrom(_current + 1);
     }
 }

@@ -13,6 +13,8 @@ class ITutorialStage {
 public:
     virtual ~ITutorialStage() = default;
     virtual void Perform() = 0;
+    // Called on every frame after Perform, until the step is done.
+    virtual void Update() {}
 
     bool IsDone() const { return _isDone; }
 

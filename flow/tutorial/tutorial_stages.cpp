@@ -4,34 +4,79 @@ namespace Zel::UI {
 
 namespace {
 
-// Shows the dialog that a factory builds for some content, and lasts until that dialog is done: also when another
-// dialog has taken its place. Without a dialog the step is skipped.
-template <class Factory, class Content>
-class DialogTutorialStage final : public ITutorialStage, public Kovo::IDialogHandler {
+// Lets a lesson put up a dialog only while no pipeline runs. The dialog manager shows a dialog by closing all the
+// others, so a lesson's line and the dialogs that a turn opens would otherwise close each other unread. The tutorial's
+// own chain is available exactly when the game controller is.
+class DialogGate {
 public:
-    DialogTutorialStage(std::shared_ptr<Kovo::DialogManager> dialogManager, std::shared_ptr<Factory> factory,
-                        Content content)
-        : _dialogManager(std::move(dialogManager)), _factory(std::move(factory)), _content(std::move(content))
+    DialogGate(std::shared_ptr<Kovo::DialogManager> dialogManager, std::shared_ptr<IItemActivator> activator)
+        : _dialogManager(std::move(dialogManager)), _activator(std::move(activator))
     {
     }
 
-    void Perform() override
-    {
-        if (Kovo::Dialog* dialog = _factory->Create(_content)) {
-            _subscription = dialog->Subscribe(this);
-            _dialogManager->Show(dialog);
-        } else {
-            Done();
-        }
-    }
-
-    void OnDone(Kovo::Dialog*) override { Done(); }
+    bool IsOpen() const { return _activator->IsAvailable({}); }
+    void Show(Kovo::Dialog* dialog) const { _dialogManager->Show(dialog); }
 
 private:
     std::shared_ptr<Kovo::DialogManager> _dialogManager;
+    std::shared_ptr<IItemActivator> _activator;
+};
+
+// Shows the dialog that a factory builds for some content as soon as the gate lets it, and is done once the player has
+// closed it. A dialog that goes without the player, because another took its place, is shown again when the way is
+// clear. Without a dialog the step is skipped.
+template <class Factory, class Content>
+class DialogTutorialStage final : public ITutorialStage, public Kovo::IDialogHandler {
+public:
+    DialogTutorialStage(DialogGate gate, std::shared_ptr<Factory> factory, Content content)
+        : _gate(std::move(gate)), _factory(std::move(factory)), _content(std::move(content))
+    {
+    }
+
+    // The first look is on the next frame: the start pipeline starts lessons while the controller is being built.
+    void Perform() override { _isWaiting = true; }
+
+    void Update() override
+    {
+        if (_isWaiting && _gate.IsOpen()) {
+            _isWaiting = false;
+            Show();
+        }
+    }
+
+    void OnMessage(Kovo::Dialog*, const std::string& message) override
+    {
+        _isClosedByPlayer = _isClosedByPlayer || message == Kovo::Dialog::kCloseMessage;
+    }
+
+    void OnDone(Kovo::Dialog*) override
+    {
+        if (_isClosedByPlayer) {
+            Done();
+        } else {
+            _isWaiting = true;
+        }
+    }
+
+private:
+    void Show()
+    {
+        Kovo::Dialog* dialog = _factory->Create(_content);
+        if (!dialog) {
+            Done();
+            return;
+        }
+        _isClosedByPlayer = false;
+        _subscription = dialog->Subscribe(this);
+        _gate.Show(dialog);
+    }
+
+    DialogGate _gate;
     std::shared_ptr<Factory> _factory;
     Content _content;
     Logic::Subscription _subscription;
+    bool _isWaiting = false;
+    bool _isClosedByPlayer = false;
 };
 
 using MessageTutorialStage = DialogTutorialStage<IMessageDialogFactory, MessageDialogSteps>;
@@ -55,7 +100,8 @@ private:
     NavigatorPath _path;
 };
 
-// Plays a turn, and is done even when the turn is refused.
+// Plays a turn. While the game controller refuses it because a pipeline still runs, it tries again on every frame; a
+// controller at rest that refuses does not know the item, and waiting would not help.
 class ItemTutorialStage final : public ITutorialStage {
 public:
     ItemTutorialStage(std::shared_ptr<IItemActivator> activator, std::string itemName)
@@ -63,10 +109,13 @@ public:
     {
     }
 
-    void Perform() override
+    void Perform() override { Update(); }
+
+    void Update() override
     {
-        _activator->Activate(_itemName);
-        Done();
+        if (_activator->Activate(_itemName) || _activator->IsAvailable(_itemName)) {
+            Done();
+        }
     }
 
 private:
@@ -91,7 +140,7 @@ TutorialStageFactory::TutorialStageFactory(std::shared_ptr<IMessageDialogFactory
 
 ITutorialStageFactory::Stage TutorialStageFactory::Create(const MessageDialogSteps& steps)
 {
-    return std::make_unique<MessageTutorialStage>(_dialogManager, _messageDialogs, steps);
+    return std::make_unique<MessageTutorialStage>(DialogGate(_dialogManager, _activator), _messageDialogs, steps);
 }
 
 ITutorialStageFactory::Stage TutorialStageFactory::Create(NavigatorPath path)
@@ -106,7 +155,7 @@ ITutorialStageFactory::Stage TutorialStageFactory::Create(const std::string& ite
 
 ITutorialStageFactory::Stage TutorialStageFactory::Create(SectionsItemsPath path)
 {
-    return std::make_unique<ControlTutorialStage>(_dialogManager, _controlDialogs, path);
+    return std::make_unique<ControlTutorialStage>(DialogGate(_dialogManager, _activator), _controlDialogs, path);
 }
 
 } // namespace Zel::UI

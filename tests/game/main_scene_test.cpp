@@ -87,6 +87,32 @@ TEST_F(MainScene, EveryTabAndProfileButtonOpensItsListAndTheHomeTabLeadsBack)
     }
 }
 
+TEST_F(MainScene, APageRisesOverTheHomeAndSinksBackButSlidesSidewaysOverAnotherPage)
+{
+    constexpr double kMidway = 0.08;
+    const struct {
+        int from, to;
+        bool isTheLeavingPageWatched, isVertical;
+    } cases[] = {
+        {0, 2, false, true},
+        {2, 3, false, false},
+        {3, 0, true, true},
+    };
+    Play(SeenGame());
+    for (const auto& [from, to, isTheLeavingPageWatched, isVertical] : cases) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        const Engine::WeakRef<Engine::Node> leaving = Root()->GetPage();
+        TapWhenReady("BottomBar/SectionButton" + std::to_string(to));
+        _game->Wait(kMidway);
+        Engine::Node* page = isTheLeavingPageWatched ? leaving.get() : Root()->GetPage();
+        ASSERT_TRUE(page);
+        const Engine::Vec2 offset = Kovo::GetChildByNameRecursive(page, "Page")->GetOffset();
+        EXPECT_NE(isVertical ? offset.y : offset.x, 0);
+        EXPECT_EQ(isVertical ? offset.x : offset.y, 0);
+        _game->Wait(kTransition);
+    }
+}
+
 TEST_F(MainScene, ATapOnTheOpenTabOrDuringASwitchChangesNothing)
 {
     Play(SeenGame());

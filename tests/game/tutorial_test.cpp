@@ -1,5 +1,8 @@
 #include "tests/game/game_test.h"
 
+#include "flow/controller/game_controller.h"
+#include "model/levels/level_manager.h"
+
 #include <map>
 #include <random>
 
@@ -15,6 +18,7 @@ constexpr auto kBlocker = "TutorialBlocker";
 constexpr auto kArrow = "TutorialControl/Arrow";
 constexpr auto kNext = "TutorialMessage/NextButton";
 constexpr auto kEarningsTab = "BottomBar/SectionButton1";
+constexpr auto kNothing = "nothing";
 // Longer than any animation between two steps.
 constexpr double kPause = 1;
 const Names kAll = {"Start", "Friend", "Business", "Stats"};
@@ -75,16 +79,19 @@ protected:
             _game->Tap(isPointing ? pointed : button->GetCenter());
         }
         _game->Wait(kPause);
-        return button ? button->path : "nothing";
+        return button ? button->path : kNothing;
     }
 
     Names FollowLesson()
     {
-        constexpr std::size_t kTooManyTaps = 40;
+        constexpr int kTooManyTries = 40;
         Names taps;
         _game->Wait(kPause);
-        while (Shows(kBlocker) && taps.size() < kTooManyTaps) {
-            taps.push_back(Obey());
+        // A lesson's line waits for the turn that it follows to be over, and there is nothing to tap meanwhile.
+        for (int tries = 0; Shows(kBlocker) && tries < kTooManyTries; ++tries) {
+            if (std::string tapped = Obey(); tapped != kNothing) {
+                taps.push_back(std::move(tapped));
+            }
         }
         EXPECT_FALSE(Shows(kBlocker)) << "stuck after " << PrintToString(taps);
         return taps;
@@ -289,6 +296,86 @@ TEST_F(Tutorial, AFingerThatIsDownWhenALessonStartsClicksNothing)
     ASSERT_TRUE(WaitFor(kNext));
     director.EndTouch(gear);
     EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), kTaps.at("Stats")));
+}
+
+TEST_F(Tutorial, ALessonAndTheDialogsThatEndItsTurnWaitForEachOther)
+{
+    const struct {
+        const char* name;
+        int turn;
+        const char* dialog;
+        Names answers;
+    } cases[] = {
+        {"the video offer", 63, "VideoOffer", {"Не до того, Крул"}},
+        {"the request for a rating", 139, "RateDialog", {"Нет", "Нет"}},
+    };
+    for (const auto& [name, turn, dialog, answers] : cases) {
+        SCOPED_TRACE(name);
+        SavedState save = Before("Stats");
+        save.player.school.value = 26;
+        save.turn = turn;
+        save.wasRated = false;
+        Play(save);
+        PlayItem("work1");
+
+        ASSERT_TRUE(WaitFor(dialog));
+        _game->Wait(3);
+        EXPECT_TRUE(Shows(dialog));
+        EXPECT_FALSE(Shows(kNext));
+        EXPECT_THAT(SaveNow().finishedTutorials, Not(Contains("Stats")));
+
+        for (const std::string& answer : answers) {
+            const auto button = _game->Find([&](const NodeInfo& node) { return node.text == answer; });
+            ASSERT_TRUE(button) << answer;
+            _game->Tap(button->GetCenter());
+            _game->Wait(kPause);
+        }
+        EXPECT_TRUE(WaitUntilGone(dialog));
+        EXPECT_TRUE(WaitForText("Смотри за своими показателями"));
+        EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), kTaps.at("Stats")));
+        EXPECT_THAT(SaveNow().finishedTutorials, Contains("Stats"));
+    }
+}
+
+TEST_F(Tutorial, ALessonsTurnThatComesWhileAPipelineRunsIsPlayedWhenItIsOver)
+{
+    SavedState save = Before("Friend");
+    save.player.pont = 36;
+    Play(save);
+    const auto controller = CatchMainSceneContainer()->resolve<UI::GameController>();
+    PlayItem("crime1");
+    ObeyUntilArrow();
+    Obey();
+    ASSERT_TRUE(Shows(kArrow));
+
+    _game->Tap(GetPointedPlace());
+    ASSERT_TRUE(controller->StateChanged());
+    FollowLesson();
+    const SavedState after = SaveNow();
+    EXPECT_EQ(after.turn, 2);
+    EXPECT_TRUE(Owns(after, "friend1"));
+    EXPECT_THAT(after.finishedTutorials, Contains("Friend"));
+}
+
+TEST_F(Tutorial, ALineThatAnotherDialogCoversComesBackAndCountsOnlyOnceGoneThrough)
+{
+    SavedState save = Before("Stats");
+    save.player.school.value = 26;
+    Play(save);
+    const auto container = CatchMainSceneContainer();
+    PlayItem("work1");
+    ASSERT_TRUE(WaitFor(kNext));
+
+    container->resolve<Logic::LevelManager>()->AddExperience(1000);
+    ASSERT_TRUE(container->resolve<UI::GameController>()->StateChanged());
+    ASSERT_TRUE(WaitFor("LevelUpDialog"));
+    _game->Wait(kPause);
+    EXPECT_THAT(SaveNow().finishedTutorials, Not(Contains("Stats")));
+
+    TapWhenReady("LevelUpDialog/Button");
+    ASSERT_TRUE(WaitUntilGone("LevelUpDialog"));
+    EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), kTaps.at("Stats")));
+    EXPECT_THAT(SaveNow().finishedTutorials, Contains("Stats"));
 }
 
 // The turns are those that a video offer, an advertisement or the request for a rating follows.

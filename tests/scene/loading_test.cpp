@@ -1,5 +1,8 @@
 #include "engine/scene_file/reader_registry.h"
+#include "engine/text/font.h"
+#include "engine/widgets/text.h"
 #include "scene/gradient_layer.h"
+#include "scene/loading/custom_readers.h"
 #include "scene/loading/node_factory.h"
 #include "scene/loading/node_reader.h"
 #include "scene/node_lookup.h"
@@ -47,6 +50,7 @@ protected:
 
     Testing::Stage _stage;
     Testing::SceneFixture _scenes;
+    std::vector<Engine::RefPtr<Engine::Node>> _kept;
 };
 
 TEST_F(Loading, NodesGetTheFactorysServicesAndAreWalkedParentsAroundChildren)
@@ -114,6 +118,31 @@ TEST_F(Loading, APlainNameIsFoundWithoutCompilingAPattern)
 
     EXPECT_EQ(allocationsToFind("Deep"), 0);
     EXPECT_GT(allocationsToFind("De+p"), 0) << "a pattern is compiled";
+}
+
+TEST_F(Loading, ATextsLineIsAsTallAsItsCapitalsAndItsLinesKeepTheirPitch)
+{
+    const auto label = [&](const char* text) -> Engine::Label& {
+        const auto root = _scenes.Load(std::string(R"(<Node><Text name="T" style="body" line-spacing="4" text=")") +
+                                       text + R"("/></Node>)");
+        _kept.push_back(root);
+        return *GetChildByNameRecursive<Engine::Text>(root.get(), "T")->GetLabel();
+    };
+    const auto pitch = [](const Engine::Label& lines) {
+        return lines.GetLetterCenter(0)->y - lines.GetLetterCenter(2)->y;
+    };
+    const Engine::Label& stockLine = label("A");
+    const Engine::Label& stockLines = label("A&#10;A");
+    Engine::ReaderRegistry::Clear();
+    Engine::ReaderRegistry::Register("TextReader", &Engine::GetReader<TextReader>);
+    const Engine::Label& line = label("A");
+    const Engine::Label& lines = label("A&#10;A");
+
+    const float capitals = line.GetFont()->GetAscent() * line.GetFontSize();
+    EXPECT_FLOAT_EQ(line.GetTextSize().height, capitals);
+    EXPECT_LT(line.GetTextSize().height, stockLine.GetTextSize().height);
+    EXPECT_FLOAT_EQ(pitch(lines), pitch(stockLines));
+    EXPECT_FLOAT_EQ(lines.GetTextSize().height, capitals + pitch(lines));
 }
 
 TEST_F(Loading, AGradientTakesWhatIsWellFormedOfItsProperty)
