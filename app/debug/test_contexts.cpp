@@ -55,7 +55,7 @@ void ComposeConvertor(ContainerBuilder& builder)
                                                                      context.resolve<Logic::Randomizer>());
         })
         .singleInstance();
-    // The dialog remembers its page and reports an exchange to the game, which would otherwise be missing.
+    // The dialog keeps its page in a layer state and reports each exchange to a controller: a game would hold both.
     builder.registerInstance(std::make_shared<UI::SectionsLayerState>(UI::LayerPositions()));
     builder.registerInstance(MakeIdleController());
 }
