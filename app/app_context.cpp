@@ -25,8 +25,7 @@ namespace {
 // Holds the game container until a main-scene container, nested in it, takes over.
 class GameContext final : public IGameContext {
 public:
-    explicit GameContext(const std::shared_ptr<Container>& appContainer)
-        : _container(BuildGameContainer(appContainer, AnalyticsComposer::ComposeForGame))
+    explicit GameContext(const std::shared_ptr<Container>& appContainer) : _container(BuildGameContainer(appContainer))
     {
     }
 
@@ -43,11 +42,8 @@ std::shared_ptr<Container> BuildAppContainer()
 {
     ContainerBuilder builder;
     AnalyticsComposer::Compose(builder);
-    AdsComposer::ComposeBridge(builder);
-
     SaveFileComposer::Compose(builder);
     builder.registerType<Kovo::AppNotificationManager>().singleInstance();
-    builder.registerType<GameRestarter>().as<IGameRestarter>().singleInstance();
 
     ParameterInfoComposer::Compose(builder);
     GameSettingsComposer::Compose(builder);
@@ -55,6 +51,12 @@ std::shared_ptr<Container> BuildAppContainer()
     EventInfoComposer::Compose(builder);
     ItemInfoComposer::Compose(builder);
     PromoComposer::Compose(builder);
+
+    // The bridges to the outside services are objects of ours, so that a test may put scripted ones in their place;
+    // the restart is a service because the dialogs that offer it lie below this layer.
+    AnalyticsComposer::ComposeBridge(builder);
+    AdsComposer::ComposeBridge(builder);
+    builder.registerType<GameRestarter>().as<IGameRestarter>().singleInstance();
     return builder.build();
 }
 

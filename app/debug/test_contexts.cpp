@@ -5,6 +5,7 @@
 #include "dialogs/exchange/convertor_dialog.h"
 #include "dialogs/safe/safe_dialog.h"
 #include "model/exchange/currency_convertor.h"
+#include "model/game/game_dispatcher.h"
 #include "model/parameters/safe.h"
 #include "scene/loading/node_factory.h"
 #include "screens/layer_state.h"
@@ -17,15 +18,20 @@ namespace {
 
 using enum Logic::ParameterType;
 
-// Registers a hero with this money, and returns his parameters.
-std::shared_ptr<Logic::IParameterComponent> ComposeHero(ContainerBuilder& builder, double rubles, double dollars)
+// Registers a hero with this money.
+void ComposeHero(ContainerBuilder& builder, double rubles, double dollars)
 {
     const auto player = std::make_shared<Logic::Player>();
     player->love = player->school = player->authority = {100, std::numeric_limits<double>::max()};
     player->rubles = rubles;
     player->dollars = dollars;
     builder.registerInstance(player);
-    return std::make_shared<Logic::ParameterComponentFacade>(player, nullptr);
+}
+
+// His parameters, without levels.
+void ComposeParameters(ContainerBuilder& builder)
+{
+    builder.registerType<Logic::ParameterComponentFacade>().as<Logic::IParameterComponent>().singleInstance();
 }
 
 // There is no game to save or to show, so its pipelines are empty.
@@ -37,11 +43,19 @@ std::shared_ptr<UI::GameController> MakeIdleController()
 
 void ComposeConvertor(ContainerBuilder& builder)
 {
-    const std::vector<Logic::CurrencyRate> rates = {{{Rubles, 30}, {Dollars, 1}}, {{Dollars, 1}, {Rubles, 20}}};
     CurrencyConvertorComposer::Compose(builder);
-    builder.registerInstance(std::make_shared<Logic::CurrencyConvertorManager>(
-        std::vector<Logic::CurrencyRateRange>(), rates, ComposeHero(builder, /*rubles=*/4000, /*dollars=*/100),
-        std::make_shared<Logic::StandartRandomizer>()));
+    ComposeHero(builder, /*rubles=*/4000, /*dollars=*/100);
+    ComposeParameters(builder);
+    builder.registerType<Logic::StandartRandomizer>().as<Logic::Randomizer>().singleInstance();
+    builder
+        .registerInstanceFactory([](Container& context) {
+            const std::vector<Logic::CurrencyRate> rates = {{{Rubles, 30}, {Dollars, 1}}, {{Dollars, 1}, {Rubles, 20}}};
+            return std::make_shared<Logic::CurrencyConvertorManager>(std::vector<Logic::CurrencyRateRange>(), rates,
+                                                                     context.resolve<Logic::IParameterComponent>(),
+                                                                     context.resolve<Logic::Randomizer>());
+        })
+        .singleInstance();
+    // The dialog keeps its page in a layer state and reports each exchange to a controller: a game would hold both.
     builder.registerInstance(std::make_shared<UI::SectionsLayerState>(UI::LayerPositions()));
     builder.registerInstance(MakeIdleController());
 }
@@ -49,8 +63,15 @@ void ComposeConvertor(ContainerBuilder& builder)
 void ComposeDailyBonus(ContainerBuilder& builder)
 {
     DailyBonusPanelComposer::Compose(builder);
-    builder.registerInstance(std::make_shared<Logic::DailyBonusManager>(
-        ComposeHero(builder, /*rubles=*/4000, /*dollars=*/1000), GetDailyRewards(), /*currentDay=*/0, std::vector{1}));
+    ComposeHero(builder, /*rubles=*/4000, /*dollars=*/1000);
+    ComposeParameters(builder);
+    builder
+        .registerInstanceFactory([](Container& context) {
+            return std::make_shared<Logic::DailyBonusManager>(context.resolve<Logic::IParameterComponent>(),
+                                                              GetDailyRewards(), /*currentDay=*/0, std::vector{1});
+        })
+        .singleInstance();
+    builder.registerType<Logic::GameDispatcher>();
 }
 
 void ComposeSafe(ContainerBuilder& builder)

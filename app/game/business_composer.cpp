@@ -11,38 +11,28 @@ using namespace Logic;
 
 namespace {
 
-// What the incomes and payments of businesses act on: the real game or a forecast's sandbox.
-struct Economy {
-    std::shared_ptr<IParameterComponent> parameters;
-    std::shared_ptr<BusinessLossQueue> losses;
-    std::shared_ptr<Randomizer> randomizer;
-};
-
-std::shared_ptr<BusinessTaskFactory> MakeTaskFactory(Container& game, const Economy& economy)
+// One template per business row, whose tasks act on `economy`.
+std::shared_ptr<BusinessTaskFactory> MakeTaskFactory(const std::shared_ptr<Container>& economy,
+                                                     std::shared_ptr<TurnCounter> turns, const GameSettings& settings)
 {
-    // Tasks only move money and queue losses, so they need no level.
-    ActionFactory actions(economy.parameters, std::make_shared<BusinessManagerLossDecorator>(economy.losses), nullptr,
-                          economy.randomizer);
-    auto factory = std::make_shared<BusinessTaskFactory>(game.resolve<TurnCounter>());
-    const auto settings = game.resolve<GameSettings>();
-    for (const Reader::BusinessEntry& row : settings->business) {
-        factory->Add(row.business, row.MakeTasks(&actions));
+    const auto actions = MakeTaskActionFactory(economy);
+    auto factory = std::make_shared<BusinessTaskFactory>(std::move(turns));
+    for (const Reader::BusinessEntry& row : settings.business) {
+        factory->Add(row.business, row.MakeTasks(actions.get()));
     }
     return factory;
 }
 
 std::shared_ptr<BusinessTaskFactory> MakeLiveTaskFactory(Container& game)
 {
-    return MakeTaskFactory(
-        game, {game.resolve<IParameterComponent>(), game.resolve<BusinessLossQueue>(), game.resolve<Randomizer>()});
+    return MakeTaskFactory(game.shared_from_this(), game.resolve<TurnCounter>(), *game.resolve<GameSettings>());
 }
 
-std::shared_ptr<BusinessPaymentInfoLibrary> MakePaymentInfoLibrary(Container& game)
+std::shared_ptr<BusinessPaymentInfoLibrary> MakePaymentInfoLibrary(const GameSettings& settings)
 {
-    const auto settings = game.resolve<GameSettings>();
     std::vector<BusinessPaymentInfo> infos;
-    for (const Reader::BusinessEntry& row : settings->business) {
-        const Reader::ItemEntry* grantor = FindByBusiness(settings->items, row.business);
+    for (const Reader::BusinessEntry& row : settings.business) {
+        const Reader::ItemEntry* grantor = FindByBusiness(settings.items, row.business);
         if (grantor && row.payment.amount.value > 0) {
             infos.push_back({row.business, grantor->payment, row.payment.amount});
         }
@@ -50,24 +40,74 @@ std::shared_ptr<BusinessPaymentInfoLibrary> MakePaymentInfoLibrary(Container& ga
     return std::make_shared<BusinessPaymentInfoLibrary>(std::move(infos));
 }
 
-// The forecast plays in a sandbox that only reads the real game and in which every ranged amount is at its lowest. The
-// returned chain is the sandbox's only owner.
-std::shared_ptr<IBusinessLossAnalyser> MakeBusinessLossAnalyser(Container& game)
-{
-    const auto player = std::make_shared<Player>();
-    const auto tasks = std::make_shared<TaskManager>();
-    const Economy sandbox = {std::make_shared<ParameterComponentFacade>(player, nullptr),
-                             std::make_shared<BusinessLossQueue>(), std::make_shared<ZeroRandomizer>()};
+} // namespace
 
-    auto analyser =
-        std::make_shared<BusinessLossAnalyser>(game.resolve<BusinessPaymentInfoLibrary>(), sandbox.losses, tasks);
-    auto withPlayer =
-        std::make_shared<BusinessLossAnalyserPlayerDecorator>(std::move(analyser), game.resolve<Player>(), player);
-    return std::make_shared<BusinessLossAnalyserTaskDecorator>(
-        MakeTaskFactory(game, sandbox), game.resolve<BusinessManager>(), tasks, std::move(withPlayer));
+std::shared_ptr<IActionFactory> MakeTaskActionFactory(const std::shared_ptr<Container>& economy)
+{
+    ContainerBuilder builder;
+    builder.registerType<BusinessManagerLossDecorator>();
+    builder.registerType<ActionFactory>()
+        .as<IActionFactory>()
+        .with<IBusinessManager, BusinessManagerLossDecorator>()
+        .singleInstance();
+    return builder.build(economy)->resolve<IActionFactory>();
 }
 
-} // namespace
+std::shared_ptr<Container> BuildForecastSandbox(Container& game)
+{
+    const auto realPlayer = game.resolve<Player>();
+    const auto settings = game.resolve<GameSettings>();
+    const auto realTurns = game.resolve<TurnCounter>();
+    const auto realBusinesses = game.resolve<BusinessManager>();
+    const auto realPayments = game.resolve<BusinessPaymentInfoLibrary>();
+    // Only read: a level condition among the tasks asks the real hero's level.
+    const auto realLevel = game.resolve<ILevelComponent>();
+
+    ContainerBuilder builder;
+    builder.registerType<ParameterComponentFacade>().as<IParameterComponent>().singleInstance();
+    builder.registerType<ActionFactory>().as<IActionFactory>().singleInstance();
+    builder.registerType<ZeroRandomizer>().as<Randomizer>().singleInstance();
+    builder.registerType<TaskManager>().singleInstance();
+    builder.registerType<Player>().singleInstance();
+    builder.registerInstanceFactory([settings](Container&) { return MakePaymentInfoLibrary(*settings); })
+        .singleInstance();
+    builder
+        .registerInstanceFactory([settings, realTurns](Container& sandbox) {
+            return MakeTaskFactory(sandbox.shared_from_this(), realTurns, *settings);
+        })
+        .as<IBusinessTaskFactory>()
+        .singleInstance();
+    builder.registerType<BusinessLossQueue>().singleInstance();
+    builder.registerInstance(realLevel);
+
+    builder
+        .registerInstanceFactory([realPayments](Container& sandbox) {
+            return std::make_shared<BusinessLossAnalyser>(realPayments, sandbox.resolve<BusinessLossQueue>(),
+                                                          sandbox.resolve<TaskManager>());
+        })
+        .singleInstance();
+    builder
+        .registerInstanceFactory([realPlayer](Container& sandbox) {
+            return std::make_shared<BusinessLossAnalyserPlayerDecorator>(sandbox.resolve<BusinessLossAnalyser>(),
+                                                                         realPlayer, sandbox.resolve<Player>());
+        })
+        .singleInstance();
+    builder
+        .registerInstanceFactory([realBusinesses](Container& sandbox) {
+            return std::make_shared<BusinessLossAnalyserTaskDecorator>(
+                sandbox.resolve<IBusinessTaskFactory>(), realBusinesses, sandbox.resolve<TaskManager>(),
+                sandbox.resolve<BusinessLossAnalyserPlayerDecorator>());
+        })
+        .as<IBusinessLossAnalyser>()
+        .singleInstance();
+    return builder.build();
+}
+
+// The returned chain is the sandbox's only owner.
+std::shared_ptr<IBusinessLossAnalyser> MakeBusinessLossAnalyser(Container& game)
+{
+    return BuildForecastSandbox(game)->resolve<IBusinessLossAnalyser>();
+}
 
 void BusinessComposer::Compose(ContainerBuilder& builder)
 {
@@ -78,7 +118,9 @@ void BusinessComposer::Compose(ContainerBuilder& builder)
     builder.registerType<BusinessManagerTaskDecorator>().with<IBusinessManager, BusinessManager>().singleInstance();
     builder.registerInstanceFactory(MakeLiveTaskFactory).as<IBusinessTaskFactory>().singleInstance();
 
-    builder.registerInstanceFactory(MakePaymentInfoLibrary).singleInstance();
+    builder
+        .registerInstanceFactory([](Container& game) { return MakePaymentInfoLibrary(*game.resolve<GameSettings>()); })
+        .singleInstance();
     builder.registerType<BusinessRestoreBonusManager>().singleInstance();
     builder.registerType<BusinessLossResolver>().singleInstance();
     builder.registerInstanceFactory(MakeBusinessLossAnalyser).singleInstance();

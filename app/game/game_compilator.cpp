@@ -11,6 +11,7 @@
 #include "model/losing/fail_detector.h"
 #include "model/parameters/safe.h"
 #include "model/sane_numbers.h"
+#include "services/analytics/game_reporters.h"
 #include "support/non_lazy.h"
 
 #include <algorithm>
@@ -93,12 +94,19 @@ void GameCompilator::SetPlayer(const Player& player)
         return std::make_shared<PlayerLevelUpDecorator>(game.resolve<Player>(), settings->GetPlayerLevelInfo());
     };
     _builder.registerInstance(std::make_shared<Player>(Sanitize(player)));
-    _builder.registerInstanceFactory(makeLevel).as<ILevelComponent>().asSelf().singleInstance();
+    _builder.registerInstanceFactory(makeLevel).singleInstance();
+    _builder.registerType<UI::LevelComponentAnalyticsDecorator>()
+        .as<ILevelComponent>()
+        .with<ILevelComponent, PlayerLevelUpDecorator>()
+        .singleInstance();
 }
 
 void GameCompilator::SetBusiness(std::vector<Business> businesses)
 {
-    _builder.registerInstance(std::make_shared<BusinessManager>(Sanitize(std::move(businesses))));
+    const auto make = [businesses = Sanitize(std::move(businesses))](Container&) mutable {
+        return std::make_shared<BusinessManager>(std::move(businesses));
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
 }
 
 void GameCompilator::SetHasPetsEvent(bool hasPetsEvent)
@@ -150,7 +158,8 @@ void GameCompilator::SetCurrencyConvertionRate(std::vector<CurrencyRate> rates)
 
 void GameCompilator::SetSafeCapacity(double capacity)
 {
-    _builder.registerInstance(std::make_shared<Safe>(Safe{FiniteAtLeastZero(capacity)}));
+    const auto make = [capacity](Container&) { return std::make_shared<Safe>(Safe{FiniteAtLeastZero(capacity)}); };
+    _builder.registerInstanceFactory(make).singleInstance();
 }
 
 void GameCompilator::SetDailyBonus(int currentDay, std::vector<int> activeDays)
@@ -174,7 +183,8 @@ void GameCompilator::SetDailyBonusFireTime(double time)
 
 void GameCompilator::SetEnergy(int energy)
 {
-    _builder.registerInstance(std::make_shared<EnergyManager>(energy, kMaxEnergy));
+    const auto make = [energy](Container&) { return std::make_shared<EnergyManager>(energy, kMaxEnergy); };
+    _builder.registerInstanceFactory(make).singleInstance();
 }
 
 void GameCompilator::SetEnergyRestoreTime(double time)
@@ -185,11 +195,15 @@ void GameCompilator::SetEnergyRestoreTime(double time)
     };
     _builder.registerInstanceFactory(make).singleInstance();
     MakeNonLazy<EnergyRestorer>(_builder);
+    RegisterNonLazy<UI::AnalyticsEnergyHandler>(_builder);
 }
 
 void GameCompilator::SetLostBusiness(std::vector<Business> businesses)
 {
-    _builder.registerInstance(std::make_shared<BusinessLossQueue>(Sanitize(std::move(businesses))));
+    const auto make = [businesses = Sanitize(std::move(businesses))](Container&) mutable {
+        return std::make_shared<BusinessLossQueue>(std::move(businesses));
+    };
+    _builder.registerInstanceFactory(make).singleInstance();
 }
 
 void GameCompilator::SetPets(std::vector<std::string> pets)
@@ -199,14 +213,18 @@ void GameCompilator::SetPets(std::vector<std::string> pets)
                                               game.resolve<PetsCollection>(), game.resolve<TurnCounter>(),
                                               game.resolve<Randomizer>());
     };
+    const auto makeCollection = [pets = std::move(pets)](Container&) mutable {
+        return std::make_shared<PetsCollection>(std::move(pets));
+    };
     _builder.registerInstanceFactory(makeSelector).singleInstance();
-    _builder.registerInstance(std::make_shared<PetsCollection>(std::move(pets)));
+    _builder.registerInstanceFactory(makeCollection).singleInstance();
 }
 
 void GameCompilator::Finish()
 {
+    const auto makeTurns = [turn = _turn](Container&) { return std::make_shared<TurnCounter>(turn); };
     _builder.registerType<Game>().singleInstance();
-    _builder.registerInstance(std::make_shared<TurnCounter>(_turn)).as<IGameComponent>().asSelf();
+    _builder.registerInstanceFactory(makeTurns).as<IGameComponent>().asSelf().singleInstance();
 }
 
 } // namespace Zel::Composition

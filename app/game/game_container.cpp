@@ -8,6 +8,7 @@
 #include "data/save/game_loader.h"
 #include "data/settings/game_settings.h"
 #include "model/actions/action_factory.h"
+#include "services/analytics/game_reporters.h"
 #include "support/non_lazy.h"
 
 namespace Zel::Composition {
@@ -29,6 +30,13 @@ void ComposeSavedState(ContainerBuilder& builder, Container& appContainer)
     compilator->Finish();
 }
 
+// They see each turn after the rules have made it.
+void ComposeGameReporters(ContainerBuilder& builder)
+{
+    builder.registerType<UI::FailAnalyticsGameComponent>().as<Logic::IGameComponent>().singleInstance();
+    builder.registerType<UI::ItemsAnalyticsGameComponent>().as<Logic::IGameComponent>().singleInstance();
+}
+
 } // namespace
 
 std::shared_ptr<Container> BuildGameContainer(const std::shared_ptr<Container>& appContainer,
@@ -38,6 +46,7 @@ std::shared_ptr<Container> BuildGameContainer(const std::shared_ptr<Container>& 
     ContainerBuilder builder;
     RulesComposer::Compose(builder);
     ComposeSavedState(builder, *appContainer);
+    ComposeGameReporters(builder);
     BusinessComposer::Compose(builder);
     LibrariesComposer::Compose(builder);
     if (composeMore) {

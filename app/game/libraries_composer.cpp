@@ -30,13 +30,11 @@ std::shared_ptr<Cache<Item>> MakeItems(Container& game)
     return MakeCache(game.resolve<GameSettings>()->items, [&](const auto& row) { return row.MakeItem(actions.get()); });
 }
 
-// Unlike an item, an event cannot empty the safe, and a business it takes is only queued for loss.
 std::shared_ptr<Cache<Event>> MakeEvents(Container& game)
 {
-    ActionFactory actions(game.resolve<SafeParameterComponentDecorator>(),
-                          game.resolve<BusinessManagerLossEventsDecorator>(), game.resolve<ILevelComponent>(),
-                          game.resolve<Randomizer>());
-    return MakeCache(game.resolve<GameSettings>()->events, [&](const auto& row) { return row.MakeEvent(&actions); });
+    const auto actions = MakeEventActionFactory(game.shared_from_this());
+    return MakeCache(game.resolve<GameSettings>()->events,
+                     [&](const auto& row) { return row.MakeEvent(actions.get()); });
 }
 
 std::shared_ptr<Cache<SuperEvent>> MakeQuestions(Container& game)
@@ -51,6 +49,19 @@ std::shared_ptr<Cache<SuperEventSource>> MakeQuestionSources(Container& game)
 }
 
 } // namespace
+
+// Unlike an item, an event cannot empty the safe, and a business it takes is only queued for loss.
+std::shared_ptr<IActionFactory> MakeEventActionFactory(const std::shared_ptr<Container>& game)
+{
+    ContainerBuilder builder;
+    builder.registerType<SafeParameterComponentDecorator>();
+    builder.registerType<ActionFactory>()
+        .as<IActionFactory>()
+        .with<IParameterComponent, SafeParameterComponentDecorator>()
+        .with<IBusinessManager, BusinessManagerLossEventsDecorator>()
+        .singleInstance();
+    return builder.build(game)->resolve<IActionFactory>();
+}
 
 void LibrariesComposer::Compose(ContainerBuilder& builder)
 {

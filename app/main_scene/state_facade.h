@@ -14,13 +14,13 @@ class StateFacade final : public IStateFacade {
 public:
     StateFacade(std::shared_ptr<Logic::ItemsChecker> checker, std::shared_ptr<SectionsLayerState> sections,
                 std::shared_ptr<ItemsLayerState> lists, std::shared_ptr<TutorialManager> tutorial,
-                std::shared_ptr<SoundManager> sound, std::shared_ptr<AppRateManager> rating)
+                std::shared_ptr<AppRateManager> rating, std::shared_ptr<SoundManager> sound)
         : _checker(std::move(checker)),
           _sections(std::move(sections)),
           _lists(std::move(lists)),
           _tutorial(std::move(tutorial)),
-          _sound(std::move(sound)),
-          _rating(std::move(rating))
+          _rating(std::move(rating)),
+          _sound(std::move(sound))
     {
     }
 
@@ -36,8 +36,8 @@ private:
     std::shared_ptr<SectionsLayerState> _sections;
     std::shared_ptr<ItemsLayerState> _lists;
     std::shared_ptr<TutorialManager> _tutorial;
-    std::shared_ptr<SoundManager> _sound;
     std::shared_ptr<AppRateManager> _rating;
+    std::shared_ptr<SoundManager> _sound;
 };
 
 } // namespace Zel::UI

@@ -11,6 +11,7 @@
 #include "dialogs/video_bonus/video_bonus_dialog.h"
 #include "flow/stages/tail_stages.h"
 #include "flow/tutorial/tutorial_manager.h"
+#include "scene/containers/node_context.h"
 #include "screens/home/home_composer.h"
 #include "screens/home/home_stage.h"
 #include "screens/top_bar/top_bar_stage.h"
@@ -73,31 +74,39 @@ private:
     std::shared_ptr<Container> _stages;
 };
 
+std::shared_ptr<UI::TopBarGameStage> MakeTopBarStage(Container& context)
+{
+    return std::make_shared<UI::TopBarGameStage>(
+        context.resolve<Kovo::Scheduler>(), context.resolve<Logic::LevelManager>(), context.resolve<Logic::Player>(),
+        ResolveNode<UI::TopBar>(context, "TopBar"));
+}
+
 std::shared_ptr<Container> GameStageFactory::Bind(std::weak_ptr<Container> parent)
 {
     ContainerBuilder builder;
     EnergyDialogComposer::Compose(builder);
     VideoNotificationDialogComposer::Compose(builder);
+    builder.registerInstanceFactory(MakeTopBarStage).singleInstance();
     HomeComposer::ComposeStage(builder);
 
     builder.registerType<UI::LevelUpGameStage>().singleInstance();
     builder.registerType<UI::DispatcherGameStage>().singleInstance();
-    builder.registerType<UI::SaveGameStage>().singleInstance();
-    builder.registerType<UI::TutorialGameStage>().singleInstance();
-    builder.registerType<UI::InterstitialGameStage>()
-        .with<UI::IInterstitial, UI::InterstitialTurnController>()
-        .singleInstance();
-    builder.registerType<UI::AppRateStage>().singleInstance();
     builder.registerType<UI::FailAlertGameStage>().singleInstance();
     builder.registerType<UI::BusinessLossAlertGameStage>().singleInstance();
     builder.registerType<UI::EnergyAlertGameStage>().singleInstance();
     builder.registerType<UI::FailGameStage>().singleInstance();
     builder.registerType<UI::BusinessLossGameStage>().singleInstance();
     builder.registerType<UI::EventGameStage>().singleInstance();
+    builder.registerType<UI::TutorialGameStage>().singleInstance();
     builder.registerType<UI::DailyBonusGameStage>().singleInstance();
+    builder.registerType<UI::SaveGameStage>().singleInstance();
+    builder.registerType<UI::AppRateStage>().singleInstance();
     builder.registerType<UI::PetsGameStage>().singleInstance();
     builder.registerType<UI::WatchRewardStage>().singleInstance();
     builder.registerType<UI::VideoBonusGameStage>().singleInstance();
+    builder.registerType<UI::InterstitialGameStage>()
+        .with<UI::IInterstitial, UI::InterstitialTurnController>()
+        .singleInstance();
     return builder.buildOwnedBy(std::move(parent));
 }
 

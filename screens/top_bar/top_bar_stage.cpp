@@ -1,7 +1,5 @@
 #include "screens/top_bar/top_bar_stage.h"
 
-#include "scene/containers/node_context.h"
-
 #include <tuple>
 
 namespace Zel::UI {
@@ -46,15 +44,9 @@ float TopBarGameStage::FixedTimePerform()
 
 namespace Zel::Composition {
 
-void TopBarComposer::Compose(ContainerBuilder& builder)
+void TopBarComposer::Compose(ContainerBuilder&)
 {
-    builder
-        .registerInstanceFactory([](Container& context) {
-            return std::make_shared<UI::TopBarGameStage>(
-                context.resolve<Kovo::Scheduler>(), context.resolve<Logic::LevelManager>(),
-                context.resolve<Logic::Player>(), ResolveNode<UI::TopBar>(context, "TopBar"));
-        })
-        .singleInstance();
+    // The bar is a node of the main scene, and its stage belongs to the stage factory.
 }
 
 } // namespace Zel::Composition

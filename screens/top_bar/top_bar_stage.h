@@ -27,7 +27,7 @@ private:
 
 namespace Zel::Composition {
 
-// The stage over the main scene's "TopBar".
+// The top bar needs nothing registered: the scene holds the bar and the stage factory makes its stage.
 struct TopBarComposer {
     static void Compose(ContainerBuilder& builder);
 };

@@ -4,12 +4,12 @@
 
 namespace Zel::Composition {
 
-// The analytics service and those who report to it.
+// The analytics service of the application's container.
 struct AnalyticsComposer {
-    // For the application's container: the service.
+    // The service, which reports through the bridge.
     static void Compose(ContainerBuilder& builder);
-    // For a game's container, after the rules: the reporters of levels, turns and energy.
-    static void ComposeForGame(ContainerBuilder& builder);
+    // The bridge to the outside service: a file of ours on this platform, a scripted one in tests.
+    static void ComposeBridge(ContainerBuilder& builder);
 };
 
 } // namespace Zel::Composition

@@ -1,14 +1,19 @@
+#include "app/game/business_composer.h"
 #include "app/game/game_container.h"
+#include "app/game/libraries_composer.h"
 #include "data/info/item_cache_filler.h"
 #include "data/save/game_loader.h"
 #include "data/save/game_values.h"
 #include "data/storage/binary_layout.h"
 #include "engine/platform/files.h"
+#include "model/actions/action_factory.h"
 #include "model/bonus/video_bonus.h"
 #include "model/business/business_loss_analyser.h"
 #include "model/game/game.h"
 #include "model/game/game_facade.h"
 #include "model/unlock/unlock_manager.h"
+#include "services/analytics/analytics_bridge.h"
+#include "services/analytics/analytics_composer.h"
 #include "support/container.h"
 #include "support/wall_clock.h"
 #include "tests/common/scripted_randomizer.h"
@@ -51,6 +56,19 @@ constexpr std::pair<const char*, const char*> kTables[] = {
                "dog_slipper;-5%S;2;;\n"},
 };
 
+// Stands in for the outside analytics service.
+class AnalyticsRecorder final : public UI::IAnalyticsBridge {
+public:
+    void Initialise() override {}
+    void LogScreen(const std::string&) override {}
+    void LogEvent(const std::string&, const std::string& action, const std::string& label, int) override
+    {
+        events.push_back(label.empty() ? action : action + ' ' + label);
+    }
+
+    std::vector<std::string> events;
+};
+
 // The real game container over small tables and a real save file; only the clock and the dice are the test's.
 class GameContainer : public testing::Test {
 protected:
@@ -67,6 +85,8 @@ protected:
     void Launch()
     {
         ContainerBuilder app;
+        Composition::AnalyticsComposer::Compose(app);
+        app.registerInstance<UI::IAnalyticsBridge>(analytics);
         Composition::SaveFileComposer::Compose(app);
         Composition::GameSettingsComposer::Compose(app);
         game = Composition::BuildGameContainer(
@@ -114,6 +134,7 @@ protected:
 
     double now = kNoon;
     std::shared_ptr<Testing::ScriptedRandomizer> random = std::make_shared<Testing::ScriptedRandomizer>();
+    std::shared_ptr<AnalyticsRecorder> analytics = std::make_shared<AnalyticsRecorder>();
     std::shared_ptr<Container> game;
 
 private:
@@ -136,6 +157,40 @@ TEST_F(GameContainer, ANewGameStartsFromTheDefaults)
     const UnlockRequirements missing = Get<UnlockManager>().GetInfo("business2").requirements;
     EXPECT_EQ(missing.level, 1);
     EXPECT_THAT(missing.currency, ElementsAre(Parameter{Rubles, 500}));
+}
+
+// No scene takes part: the game's own container reports its moments.
+TEST_F(GameContainer, TheGameReportsTheLastEnergyAFriendALevelAndTheLoss)
+{
+    Relaunch([](Value&, Value& permanent) { permanent["energy"] = 1; });
+    Get<EnergySpender>().SpendEnergy();
+    Play("friend1");
+    for (int turn = 0; turn < 30 && !Get<FailDetector>().IsFailed(); ++turn) {
+        Play("work1");
+    }
+    EXPECT_THAT(analytics->events,
+                ElementsAre("nomoves", "addfriend friend1", "achieved level2", "warning1", "warning2", "wasted"));
+}
+
+// A level condition can come only from an item row today, but whatever the tables make asks the real hero.
+TEST_F(GameContainer, EveryActionFactoryOfAGameAsksTheHerosLevel)
+{
+    const std::shared_ptr<IActionFactory> factories[] = {
+        game->resolve<IActionFactory>(),
+        Composition::MakeEventActionFactory(game),
+        Composition::MakeTaskActionFactory(game),
+        Composition::MakeTaskActionFactory(Composition::BuildForecastSandbox(*game)),
+    };
+    std::vector<std::unique_ptr<Condition>> levelOne;
+    for (const auto& factory : factories) {
+        levelOne.push_back(factory->CreateLevelEqualOrGreater(1));
+        EXPECT_FALSE(levelOne.back()->IsAvailable()) << levelOne.size();
+    }
+    Play("work1", 5);
+    ASSERT_EQ(Get<ILevelComponent>().GetLevel(), 1);
+    for (const auto& condition : levelOne) {
+        EXPECT_TRUE(condition->IsAvailable()) << &condition - levelOne.data();
+    }
 }
 
 TEST_F(GameContainer, ALostGameKeepsOnlyEnergyBonusAndPets)

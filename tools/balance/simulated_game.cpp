@@ -11,6 +11,7 @@
 #include "model/game/game.h"
 #include "model/game/turn_counter.h"
 #include "model/losing/fail_detector.h"
+#include "services/analytics/analytics_composer.h"
 #include "support/container.h"
 #include "support/wall_clock.h"
 
@@ -24,6 +25,8 @@ using namespace Logic;
 std::shared_ptr<Container> LoadTables()
 {
     ContainerBuilder builder;
+    Composition::AnalyticsComposer::Compose(builder);
+    Composition::AnalyticsComposer::ComposeBridge(builder);
     Composition::SaveFileComposer::Compose(builder);
     Composition::GameSettingsComposer::Compose(builder);
     return builder.build();

@@ -5,6 +5,7 @@
 #include "model/business/business_loss_analyser.h"
 #include "model/cache.h"
 #include "model/game/game.h"
+#include "services/analytics/analytics_composer.h"
 #include "support/container.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,8 @@ std::shared_ptr<Container> MakeLateGame()
     // Nothing can be below this path, so no save is found.
     Engine::Files::SetDataDirectory("/dev/null");
     ContainerBuilder app;
+    Composition::AnalyticsComposer::Compose(app);
+    Composition::AnalyticsComposer::ComposeBridge(app);
     Composition::SaveFileComposer::Compose(app);
     app.registerInstance(MakeSettings());
 

@@ -10,6 +10,7 @@
 #include "model/game/game.h"
 #include "model/game/game_facade.h"
 #include "model/unlock/unlock_manager.h"
+#include "services/analytics/analytics.h"
 #include "support/container.h"
 #include "support/wall_clock.h"
 #include "tests/common/temporary_directory.h"
@@ -28,6 +29,18 @@ constexpr double kStartTime = 1'700'000'000;
 constexpr double kSecondsPerTurn = 20'000;
 constexpr int kTurns = 8;
 constexpr int kForecastTurns = 5;
+
+// The game reports to analytics; the fuzzer has nobody to tell.
+class QuietAnalytics final : public UI::IAnalytics {
+public:
+    void TutorialSequenceFinished(const std::string&) override {}
+    void Item(const std::string&) override {}
+    void LevelUp(int) override {}
+    void Warning(int) override {}
+    void Fail() override {}
+    void Restart() override {}
+    void NoEnergy() override {}
+};
 
 // Answers with a ready tree whatever the file holds, which spares every run a write to the disk.
 class ReadyTree final : public Storage::IDeserializer {
@@ -126,6 +139,7 @@ void Play(const std::shared_ptr<Composition::GameSettings>& settings, const Stor
     const WallClock::Replacement clock([&] { return now; });
     ContainerBuilder app;
     app.registerInstance(settings);
+    app.registerInstance<UI::IAnalytics>(std::make_shared<QuietAnalytics>());
     app.registerInstance(MakeWriter(save));
     const auto game = Composition::BuildGameContainer(app.build());
 
