@@ -25,12 +25,17 @@ protected:
     void BlockSaves() const { fs::create_directory(_draft); }
     void UnblockSaves() const { fs::remove(_draft); }
 
-    // Plays one turn and waits for the notice to come or to go.
+    // Once it has had the time to come or to go.
+    bool NoticeShows()
+    {
+        _game->Wait(1);
+        return Shows(kNotice);
+    }
+
     bool PlayTurnAndSeeNotice(const std::string& item)
     {
         PlayItem(item);
-        _game->WaitUntil([this] { return Shows(kNotice); }, 1);
-        return Shows(kNotice);
+        return NoticeShows();
     }
 
     // Of the widgets that a tap would reach, those that the notice covers in part.
@@ -76,11 +81,11 @@ TEST_F(SaveNotice, HearsTheSaveOnLeavingTheForegroundToo)
     Play(QuietGame());
     BlockSaves();
     _game->Away(0);
-    EXPECT_TRUE(Shows(kNotice));
+    EXPECT_TRUE(NoticeShows());
 
     UnblockSaves();
     _game->Away(0);
-    EXPECT_FALSE(Shows(kNotice));
+    EXPECT_FALSE(NoticeShows());
 }
 
 TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
@@ -93,7 +98,7 @@ TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
         ASSERT_TRUE(PlayTurnAndSeeNotice("work1"));
         EXPECT_THAT(FindCovered(), testing::IsEmpty()) << "on a list";
         TapWhenReady("BottomBar/SectionButton0");
-        _game->Wait(1);
+        ASSERT_TRUE(NoticeShows());
         EXPECT_THAT(FindCovered(), testing::IsEmpty()) << "at home";
         UnblockSaves();
     }
