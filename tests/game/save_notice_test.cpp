@@ -44,12 +44,7 @@ protected:
         const Engine::Rect notice = _game->Get(kNotice).rect;
         std::vector<std::string> covered;
         for (const auto& node : _game->Tree()) {
-            const Engine::Rect& rect = node.rect;
-            const bool overlaps = rect.origin.x < notice.origin.x + notice.size.width &&
-                                  notice.origin.x < rect.origin.x + rect.size.width &&
-                                  rect.origin.y < notice.origin.y + notice.size.height &&
-                                  notice.origin.y < rect.origin.y + rect.size.height;
-            if (node.takesTouch && node.isInSight && overlaps) {
+            if (node.takesTouch && node.isInSight && !node.rect.Intersection(notice).IsEmpty()) {
                 covered.push_back(node.path);
             }
         }
