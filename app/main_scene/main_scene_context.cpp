@@ -18,6 +18,7 @@
 #include "scene/load_layer.h"
 #include "screens/badges/notification_composer.h"
 #include "screens/lists/item_state_tracker.h"
+#include "screens/save_notice/save_notice.h"
 #include "screens/sections/home_button.h"
 #include "screens/sections/sections_layer_composer.h"
 #include "screens/top_bar/top_bar_stage.h"
@@ -37,6 +38,7 @@ void ComposeFeatures(ContainerBuilder& builder)
     TopBarComposer::Compose(builder);
     LevelUpComposer::Compose(builder);
     GameSaverComposer::Compose(builder);
+    SaveNoticeComposer::Compose(builder);
     LoadLayerComposer::Compose(builder);
     FailDialogComposer::Compose(builder);
     ItemLockerComposer::Compose(builder);

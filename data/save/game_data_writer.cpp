@@ -1,6 +1,7 @@
 #include "data/save/game_data_writer.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 
 #include <sstream>
 
@@ -27,18 +28,22 @@ std::string GameDataWriter::GetSavePath() const
     return Files::GetDataDirectory() + kSaveFileName;
 }
 
-void GameDataWriter::Save(const Value& root)
+bool GameDataWriter::Save(const Value& root)
 {
+    // Another copy of the game may be saving there.
+    if (Engine::FolderLock::IsRefused(Files::GetDataDirectory())) {
+        return false;
+    }
     if (!_mayReplaceFile) {
         Load();
     }
     if (!_mayReplaceFile) {
-        return;
+        return false;
     }
 
     std::ostringstream stream;
     _serializer->Serialize(stream, root);
-    Files::WriteAtomically(GetSavePath(), stream.view());
+    return Files::WriteAtomically(GetSavePath(), stream.view());
 }
 
 Value GameDataWriter::Load()

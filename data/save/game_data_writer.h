@@ -19,8 +19,8 @@ public:
 
     std::string GetSavePath() const;
 
-    // When this fails the previous save stays.
-    void Save(const Storage::Value& root);
+    // False when the file was not written; then the previous save stays.
+    bool Save(const Storage::Value& root);
     // The null value when there is no file. A damaged file counts as none and is set aside.
     Storage::Value Load();
 

@@ -6,33 +6,44 @@ namespace Zel::UI {
 
 GameSaver::GameSaver(std::shared_ptr<Kovo::AppNotificationManager> notifications,
                      std::shared_ptr<Logic::GameSerializer> game, std::shared_ptr<StateSerializer> state,
-                     std::shared_ptr<GameDataWriter> writer)
+                     std::shared_ptr<GameDataWriter> writer, std::shared_ptr<ISaveHandler> handler)
     : _notifications(std::move(notifications)),
       _game(std::move(game)),
       _state(std::move(state)),
-      _writer(std::move(writer))
+      _writer(std::move(writer)),
+      _handler(std::move(handler))
 {
 }
 
-void GameSaver::Save()
+bool GameSaver::Save()
 {
+    // The file already holds what is left of a cleared game.
     if (_isCleared) {
-        return;
+        return true;
     }
     Storage::Value root("root");
     _game->Save(root[kGameStateKey]);
     _game->SavePermanent(root[kAppStateKey]);
     _state->Save(root[kGameStateKey]);
     _state->SavePermanent(root[kAppStateKey]);
-    _writer->Save(root);
+    return Write(root);
 }
 
-void GameSaver::Clear()
+bool GameSaver::Clear()
 {
     _isCleared = true;
     Storage::Value root = _writer->Load();
     root[kGameStateKey].SetNull();
-    _writer->Save(root);
+    return Write(root);
+}
+
+bool GameSaver::Write(const Storage::Value& root)
+{
+    const bool isWritten = _writer->Save(root);
+    if (_handler) {
+        _handler->OnSave(isWritten);
+    }
+    return isWritten;
 }
 
 } // namespace Zel::UI

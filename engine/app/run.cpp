@@ -1,10 +1,10 @@
 #include "engine/app/run.h"
 
+#include "engine/app/data_folder_claim.h"
 #include "engine/app/window.h"
 #include "engine/audio/sound_card.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/files.h"
-#include "engine/platform/folder_lock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -146,10 +146,7 @@ int Run(int argc, const char* const* argv, const Program& program, std::unique_p
         Files::SetDataDirectory(options.dataDirectory.empty() ? FindDataDirectory(program.name)
                                                               : options.dataDirectory);
         // Of two windows on one save, the one closed last would overwrite all that was played in the other.
-        const FolderLock lock(Files::GetDataDirectory());
-        if (lock.IsHeldElsewhere()) {
-            throw FatalError("the game saved in " + Files::GetDataDirectory() + " is already open in another window");
-        }
+        const DataFolderClaim claim;
         DesktopGame(std::move(entry), options.size).Play();
     });
 }

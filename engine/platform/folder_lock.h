@@ -12,12 +12,19 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    // False also for a folder that cannot be locked at all.
-    bool IsHeldElsewhere() const { return _isHeldElsewhere; }
+    bool IsHeld() const { return _error == 0; }
+    bool IsHeldElsewhere() const;
+    // Why the folder could not be claimed, when it could not.
+    std::string GetReason() const;
+
+    // True while a lock of this process has failed to claim the folder, so that another process may be writing there
+    // unseen. A folder that no lock has tried is not refused.
+    static bool IsRefused(const std::string& path);
 
 private:
+    std::string _path;
     int _folder = -1;
-    bool _isHeldElsewhere = false;
+    int _error = 0;
 };
 
 } // namespace Zel::Engine

@@ -26,10 +26,10 @@ WidgetGameSaverDecorator::WidgetGameSaverDecorator(std::shared_ptr<IWidgetStateR
 {
 }
 
-void WidgetGameSaverDecorator::Save()
+bool WidgetGameSaverDecorator::Save()
 {
     _receiver->SetState(_facade->GetState());
-    _inner->Save();
+    return _inner->Save();
 }
 
 } // namespace Zel::UI

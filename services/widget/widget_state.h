@@ -54,8 +54,8 @@ public:
     WidgetGameSaverDecorator(std::shared_ptr<IWidgetStateReceiver> receiver, std::shared_ptr<IWidgetGameFacade> facade,
                              std::shared_ptr<IGameSaver> inner);
 
-    void Save() override;
-    void Clear() override { _inner->Clear(); }
+    bool Save() override;
+    bool Clear() override { return _inner->Clear(); }
 
 private:
     std::shared_ptr<IWidgetStateReceiver> _receiver;

@@ -17,8 +17,16 @@ struct Outside final : IWidgetStateReceiver, IGameSaver {
         state = value;
         calls += "state ";
     }
-    void Save() override { calls += "save "; }
-    void Clear() override { calls += "clear "; }
+    bool Save() override
+    {
+        calls += "save ";
+        return true;
+    }
+    bool Clear() override
+    {
+        calls += "clear ";
+        return true;
+    }
 
     WidgetGameState state;
     std::string calls;

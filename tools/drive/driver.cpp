@@ -27,6 +27,7 @@ Driver::Driver(std::unique_ptr<ILaunchEntry> entry, const DriverOptions& options
 {
     Files::SetResourceRoot(options.resources);
     Files::SetDataDirectory(options.dataDirectory);
+    _claim.emplace();
     _application.Launch();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/application.h"
+#include "engine/app/data_folder_claim.h"
 #include "engine/render/rasterizer.h"
 #include "support/wall_clock.h"
 #include "tools/drive/node_tree.h"
@@ -23,6 +24,7 @@ class Driver {
 public:
     using Filter = std::function<bool(const NodeInfo&)>;
 
+    // Holds the data folder as the game does: throws Engine::FatalError when another run holds it.
     Driver(std::unique_ptr<Engine::ILaunchEntry> entry, const DriverOptions& options);
 
     // What closing the window does: the game goes to the background, where it saves. A driver that is destroyed
@@ -64,6 +66,8 @@ private:
     double _launchTime;
     long _frames = 0;
     WallClock::Replacement _clock{[this] { return GetNow(); }};
+    // Outlives the application, so that no part of the game is left to write once another run may hold the folder.
+    std::optional<Engine::DataFolderClaim> _claim;
     Engine::Application _application;
     Engine::DrawList _list;
     Engine::Rasterizer _rasterizer;

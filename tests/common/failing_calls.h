@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zel::Testing {
+
+// From now on the kernel answers this process's calls of `call` with `error`, even if it is root; writes to stderr
+// still work. A `flag` limits that to the calls whose third argument has it, such as openat's O_DIRECTORY.
+bool FailSystemCall(unsigned call, unsigned error, unsigned flag = 0);
+
+} // namespace Zel::Testing

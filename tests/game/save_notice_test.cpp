@@ -1,0 +1,129 @@
+#include "engine/platform/files.h"
+#include "tests/common/failing_calls.h"
+#include "tests/common/process.h"
+#include "tests/game/game_test.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+
+namespace Zel::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr auto kNotice = "SaveNotice";
+
+// Saves that fail in a real data folder, and the notice that tells of them.
+class SaveNotice : public GameTest {
+protected:
+    // A directory where the save is drafted: every write fails, whoever writes.
+    void BlockSaves() const { fs::create_directory(_draft); }
+    void UnblockSaves() const { fs::remove(_draft); }
+
+    // Once it has had the time to come or to go.
+    bool NoticeShows()
+    {
+        _game->Wait(1);
+        return Shows(kNotice);
+    }
+
+    bool PlayTurnAndSeeNotice(const std::string& item)
+    {
+        PlayItem(item);
+        return NoticeShows();
+    }
+
+    // Of the widgets that a tap would reach, those that the notice covers in part.
+    std::vector<std::string> FindCovered() const
+    {
+        const Engine::Rect notice = _game->Get(kNotice).rect;
+        std::vector<std::string> covered;
+        for (const auto& node : _game->Tree()) {
+            if (node.takesTouch && node.isInSight && !node.rect.Intersection(notice).IsEmpty()) {
+                covered.push_back(node.path);
+            }
+        }
+        return covered;
+    }
+
+    const std::string _draft = _data.GetPath("save.tmp");
+};
+
+TEST_F(SaveNotice, ShowsFromAFailedSaveUntilOneSucceedsAndTheGameGoesOn)
+{
+    Play(QuietGame());
+    EXPECT_FALSE(PlayTurnAndSeeNotice("work1"));
+    EXPECT_EQ(ReadSave().turn, 1);
+
+    BlockSaves();
+    EXPECT_TRUE(PlayTurnAndSeeNotice("work1"));
+    EXPECT_THAT(TextOf(std::string(kNotice) + "/Text"), HasSubstr("не сохраняется"));
+    EXPECT_TRUE(PlayTurnAndSeeNotice("work1")) << "it stays while saves fail";
+    EXPECT_EQ(ReadSave().turn, 1);
+
+    UnblockSaves();
+    EXPECT_FALSE(PlayTurnAndSeeNotice("work1"));
+    EXPECT_EQ(ReadSave().turn, 4) << "the turns went on meanwhile";
+}
+
+TEST_F(SaveNotice, HearsTheSaveOnLeavingTheForegroundToo)
+{
+    Play(QuietGame());
+    BlockSaves();
+    _game->Away(0);
+    EXPECT_TRUE(NoticeShows());
+
+    UnblockSaves();
+    _game->Away(0);
+    EXPECT_FALSE(NoticeShows());
+}
+
+TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
+{
+    for (const int height : {1024, 1664}) {
+        SCOPED_TRACE(height);
+        _options.size = {768, height};
+        Play(QuietGame());
+        BlockSaves();
+        ASSERT_TRUE(PlayTurnAndSeeNotice("work1"));
+        EXPECT_THAT(FindCovered(), testing::IsEmpty()) << "on a list";
+        TapWhenReady("BottomBar/SectionButton0");
+        ASSERT_TRUE(NoticeShows());
+        EXPECT_THAT(FindCovered(), testing::IsEmpty()) << "at home";
+        UnblockSaves();
+    }
+}
+
+// A copy of the game that cannot lock its data folder must not save there, for another copy may be playing on it.
+TEST_F(SaveNotice, ACopyThatCannotLockItsFolderSavesNothingThereAndSaysSo)
+{
+    const struct {
+        unsigned call, error, flag;
+    } cases[] = {{SYS_openat, EACCES, O_DIRECTORY}, {SYS_flock, ENOLCK, 0}};
+    WriteSave(QuietGame());
+    const auto save = Engine::Files::ReadFile(_data.GetPath("save"));
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(std::strerror(static_cast<int>(failure.error)));
+        Process copy([&] {
+            if (!FailSystemCall(failure.call, failure.error, failure.flag)) {
+                return EXIT_FAILURE;
+            }
+            Play();
+            const bool isShown = PlayTurnAndSeeNotice("work1");
+            Quit();
+            return isShown ? EXIT_SUCCESS : EXIT_FAILURE;
+        });
+
+        EXPECT_EQ(copy.Wait(), EXIT_SUCCESS) << copy.GetErrors();
+        EXPECT_THAT(copy.GetErrors(), HasSubstr("Cannot lock " + _data.GetPath()));
+        EXPECT_TRUE(Engine::Files::ReadFile(_data.GetPath("save")) == save) << "the save was written over";
+    }
+}
+
+} // namespace
+} // namespace Zel::Testing
