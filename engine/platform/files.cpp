@@ -95,16 +95,16 @@ int OpenDraft(const std::string& path)
         if (file < 0) {
             return file;
         }
-        if (!IsOwnRegularFile(file)) {
+        while (flock(file, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        // The process that we waited for may have moved this very file into place, and maybe replaced it since.
+        if (!HasLeft(file, path)) {
+            if (IsOwnRegularFile(file)) {
+                return file;
+            }
             close(file);
             errno = EPERM;
             return -1;
-        }
-        while (flock(file, LOCK_EX) != 0 && errno == EINTR) {
-        }
-        // The process that we waited for may have moved this very file into place.
-        if (!HasLeft(file, path)) {
-            return file;
         }
         close(file);
     }
