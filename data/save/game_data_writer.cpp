@@ -1,8 +1,11 @@
 #include "data/save/game_data_writer.h"
 
+#include "data/save/save_layout.h"
+#include "engine/app/fatal_error.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folder_lock.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace Zel::UI {
@@ -34,11 +37,14 @@ bool GameDataWriter::Save(const Value& root)
     if (Engine::FolderLock::IsRefused(Files::GetDataDirectory())) {
         return false;
     }
-    if (!_mayReplaceFile) {
+    if (_fileState == FileState::Unread) {
         Load();
     }
-    if (!_mayReplaceFile) {
-        return false;
+    if (_fileState == FileState::ToSetAside) {
+        if (!Files::SetAside(GetSavePath(), Files::GetDataDirectory() + kDamagedFileName)) {
+            return false;
+        }
+        _fileState = FileState::Replaceable;
     }
 
     std::ostringstream stream;
@@ -49,19 +55,30 @@ bool GameDataWriter::Save(const Value& root)
 Value GameDataWriter::Load()
 {
     const std::string path = GetSavePath();
-    _mayReplaceFile = true;
-    if (!Files::Exists(path)) {
+    Files::Reading file = Files::ReadPlayersFile(path);
+    switch (file.outcome) {
+    case Files::Reading::Outcome::Missing: _fileState = FileState::Replaceable; return Value::Null;
+    case Files::Reading::Outcome::NotAFile: _fileState = FileState::ToSetAside; return Value::Null;
+    case Files::Reading::Outcome::Unreadable:
+        // It may hold a whole game, which a new one must not replace.
+        throw Engine::FatalError("cannot read the save " + path + ": " + std::strerror(file.error));
+    case Files::Reading::Outcome::Read: break;
+    }
+
+    std::istringstream stream(std::move(file.content));
+    return Take(_deserializer->Deserialize(stream));
+}
+
+Value GameDataWriter::Take(Value root)
+{
+    // Zeros or foreign bytes may well read as a value, but every save is a list.
+    if (root.GetType() != Storage::ValueType::List) {
+        _fileState = FileState::ToSetAside;
         return Value::Null;
     }
-
-    std::istringstream stream(Files::ReadFile(path).value_or(""));
-    // Zeros or foreign bytes may well read as a value, but every save is a list.
-    if (Value root = _deserializer->Deserialize(stream); root.GetType() == Storage::ValueType::List) {
-        return root;
-    }
-
-    _mayReplaceFile = Files::SetAside(path, Files::GetDataDirectory() + kDamagedFileName);
-    return Value::Null;
+    // One changed bit in a name or a kind makes a new game or a lost stat of what the file holds.
+    _fileState = IsWholeSave(root) ? FileState::Replaceable : FileState::ToSetAside;
+    return root;
 }
 
 } // namespace Zel::UI

@@ -11,7 +11,7 @@ namespace Zel::UI {
 inline constexpr std::string_view kGameStateKey = "gameState";
 inline constexpr std::string_view kAppStateKey = "appState";
 
-// Keeps one value tree in the save file, and never destroys a file that it could not read.
+// Keeps one value tree in the save file, and never destroys a file that it could not take whole.
 class GameDataWriter {
 public:
     GameDataWriter(std::shared_ptr<Storage::IDeserializer> deserializer,
@@ -19,15 +19,21 @@ public:
 
     std::string GetSavePath() const;
 
-    // False when the file was not written; then the previous save stays.
+    // False when the file was not written; then the previous save stays. A file that was not taken whole is set
+    // aside first.
     bool Save(const Storage::Value& root);
-    // The null value when there is no file. A damaged file counts as none and is set aside.
+    // The null value when there is no file, and also for a damaged one. Of a file with names or kinds that the game
+    // does not write, what can be read. Throws a FatalError, and leaves the file alone, when it cannot be read at all.
     Storage::Value Load();
 
 private:
+    enum class FileState { Unread, Replaceable, ToSetAside };
+
+    Storage::Value Take(Storage::Value root);
+
     std::shared_ptr<Storage::IDeserializer> _deserializer;
     std::shared_ptr<Storage::ISerializer> _serializer;
-    bool _mayReplaceFile = false;
+    FileState _fileState = FileState::Unread;
 };
 
 } // namespace Zel::UI

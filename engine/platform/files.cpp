@@ -54,10 +54,11 @@ std::optional<std::string> ReadToEnd(int file)
     return content;
 }
 
-// Makes missing directories. What the file holds is left alone, for another process may be writing it.
+// Makes missing directories. What the file holds is left alone, for another process may be writing it. A link is not
+// followed and a pipe is not waited on.
 int OpenForWriting(const std::string& path)
 {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_CLOEXEC;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     const int file = open(path.c_str(), kFlags, kNewFileMode);
     if (file >= 0 || errno != ENOENT) {
         return file;
@@ -67,6 +68,13 @@ int OpenForWriting(const std::string& path)
     fs::create_directories(fs::path(path).parent_path(), error);
     errno = error.value();
     return error ? -1 : open(path.c_str(), kFlags, kNewFileMode);
+}
+
+// Anything else, such as a second name of a file elsewhere, would carry what is written out of the folder.
+bool IsOwnRegularFile(int file)
+{
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid();
 }
 
 bool HasLeft(int file, const std::string& path)
@@ -89,16 +97,22 @@ int OpenDraft(const std::string& path)
         }
         while (flock(file, LOCK_EX) != 0 && errno == EINTR) {
         }
-        // The process that we waited for may have moved this very file into place.
+        // The process that we waited for may have moved this very file into place, and maybe replaced it since.
         if (!HasLeft(file, path)) {
-            return file;
+            if (IsOwnRegularFile(file)) {
+                return file;
+            }
+            close(file);
+            errno = EPERM;
+            return -1;
         }
         close(file);
     }
 }
 
-// The next three return the error number of the step that failed, or kNoError.
+// The next four return the error number of the step that failed, or kNoError.
 
+// The data and its length are all that the draft needs to last; its name lasts by the sync of the folder.
 int WriteAndSync(int file, std::string_view content)
 {
     if (ftruncate(file, 0) != 0) {
@@ -114,7 +128,7 @@ int WriteAndSync(int file, std::string_view content)
             return errno;
         }
     }
-    return fsync(file) == 0 ? kNoError : errno;
+    return fdatasync(file) == 0 ? kNoError : errno;
 }
 
 int Rename(const std::string& from, const std::string& to)
@@ -122,7 +136,31 @@ int Rename(const std::string& from, const std::string& to)
     return std::rename(from.c_str(), to.c_str()) == 0 ? kNoError : errno;
 }
 
-// The directory is not synced: a power cut may undo the rename, but that leaves the old file, which is whole.
+// Until then a power cut may undo a rename and bring the old file back.
+int SyncFolderOf(const std::string& path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) {
+        return errno;
+    }
+    const int error = fsync(file) == 0 ? kNoError : errno;
+    close(file);
+    return error;
+}
+
+int RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return kNoError;
+    }
+    if (errno != EINVAL) {
+        return errno;
+    }
+    // A file system that cannot promise it. The lock on the folder keeps other copies of the game away meanwhile.
+    return Files::Exists(to) ? EEXIST : Rename(from, to);
+}
+
 int ReplaceThroughDraft(const std::string& path, std::string_view content)
 {
     const std::string draft = path + kDraftSuffix;
@@ -135,10 +173,16 @@ int ReplaceThroughDraft(const std::string& path, std::string_view content)
         error = Rename(draft, path);
     }
     if (error != kNoError) {
+        // Still ours, for we hold its lock.
         unlink(draft.c_str());
     }
     close(file);
-    return error;
+    return error == kNoError ? SyncFolderOf(path) : error;
+}
+
+Files::Reading ReadingOf(Files::Reading::Outcome outcome, int error = kNoError)
+{
+    return {outcome, {}, error};
 }
 
 } // namespace
@@ -209,6 +253,30 @@ std::optional<std::string> Files::ReadFile(const std::string& path)
     return content;
 }
 
+Files::Reading Files::ReadPlayersFile(const std::string& path)
+{
+    using enum Reading::Outcome;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? ReadingOf(Missing) : ReadingOf(Unreadable, errno);
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0) {
+        // A link that leads nowhere or round in a circle, or a socket.
+        const bool isNoFile = errno == ENOENT || errno == ELOOP || errno == ENXIO;
+        return isNoFile ? ReadingOf(NotAFile) : ReadingOf(Unreadable, errno);
+    }
+    Reading reading = ReadingOf(NotAFile);
+    if (fstat(file, &status) != 0) {
+        reading = ReadingOf(Unreadable, errno);
+    } else if (S_ISREG(status.st_mode)) {
+        auto content = ReadToEnd(file);
+        reading = content ? Reading{Read, std::move(*content), kNoError} : ReadingOf(Unreadable, errno);
+    }
+    close(file);
+    return reading;
+}
+
 bool Files::WriteAtomically(const std::string& path, std::string_view content)
 {
     const int error = ReplaceThroughDraft(path, content);
@@ -220,11 +288,19 @@ bool Files::WriteAtomically(const std::string& path, std::string_view content)
 
 bool Files::SetAside(const std::string& path, const std::string& asidePath)
 {
-    if (const int error = Rename(path, asidePath); error != kNoError) {
+    // Far more than a player could gather, yet a bound on the search.
+    constexpr int kLastNumber = 1000;
+    std::string aside = asidePath;
+    int error = RenameWithoutReplacing(path, aside);
+    for (int number = 2; error == EEXIST && number <= kLastNumber; ++number) {
+        aside = asidePath + '.' + std::to_string(number);
+        error = RenameWithoutReplacing(path, aside);
+    }
+    if (error != kNoError) {
         std::fprintf(stderr, "Cannot read %s or set it aside: %s\n", path.c_str(), std::strerror(error));
         return false;
     }
-    std::fprintf(stderr, "Cannot read %s: set aside as %s\n", path.c_str(), asidePath.c_str());
+    std::fprintf(stderr, "Cannot read %s: set aside as %s\n", path.c_str(), aside.c_str());
     return true;
 }
 

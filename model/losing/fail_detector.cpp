@@ -6,13 +6,15 @@
 
 namespace Zel::Logic {
 
-ZeroParameterDetector::ZeroParameterDetector(std::shared_ptr<IParameterComponent> parameters, std::vector<Node> runs)
-    : _parameters(std::move(parameters)), _nodes(std::move(runs))
+ZeroParameterDetector::ZeroParameterDetector(std::shared_ptr<IParameterComponent> parameters,
+                                             const std::vector<Node>& runs)
+    : _parameters(std::move(parameters))
 {
-    // An unknown parameter always reads 0, so watching it would lose the game whatever the player did.
-    std::erase_if(_nodes, [](const Node& node) { return node.first == ParameterType::None; });
-    for (auto& [type, turns] : _nodes) {
-        turns = std::max(turns, 0);
+    // A saved list that lacked a stat would let the player sit at zero for ever, and one that held another parameter
+    // would lose the game whenever that ran out, so the three stats are watched whatever was saved.
+    for (const ParameterType type : {ParameterType::Love, ParameterType::School, ParameterType::Authority}) {
+        const auto saved = std::ranges::find(runs, type, &Node::first);
+        _nodes.emplace_back(type, saved == runs.end() ? 0 : std::max(saved->second, 0));
     }
 }
 

@@ -10,13 +10,14 @@
 
 namespace Zel::Logic {
 
-// Counts, for each watched parameter, the turns in a row that have ended with it at zero.
+// Counts, for each of the three stats, the turns in a row that have ended with it at zero.
 class ZeroParameterDetector {
 public:
     // A parameter and the length of its run.
     using Node = std::pair<ParameterType, int>;
 
-    ZeroParameterDetector(std::shared_ptr<IParameterComponent> parameters, std::vector<Node> runs);
+    // The runs of the stats that `runs` does not give start at 0; what it gives of other parameters is dropped.
+    ZeroParameterDetector(std::shared_ptr<IParameterComponent> parameters, const std::vector<Node>& runs);
 
     void MakeTurn();
     void ResetTurns();

@@ -2,8 +2,10 @@
 
 #include "services/addresses.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Zel::UI {
 
@@ -11,12 +13,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A pipe or a device that is not ready is never waited on: what it does not take at once is lost.
 void Append(const std::string& path, const Json& record)
 {
-    if (!path.empty()) {
-        // Item names come from the tables and need not be valid UTF-8.
-        std::ofstream(path, std::ios::app) << record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (path.empty()) {
+        return;
     }
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    constexpr mode_t kNewFileMode = 0666;
+    const int file = open(path.c_str(), kFlags, kNewFileMode);
+    if (file < 0) {
+        return;
+    }
+    // Item names come from the tables and need not be valid UTF-8.
+    const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    close(file);
 }
 
 } // namespace

@@ -446,7 +446,8 @@ TEST_F(GameContainer, AbsurdSavedValuesBecomeTheNearestSaneOnes)
     EXPECT_EQ(State().GetPlayer().love, (LimitedValue{100, 100}));
     EXPECT_FALSE(State().GetHasPetsEvent());
     EXPECT_EQ(State().GetCurrentEventName(), "");
-    EXPECT_THAT(State().GetZeroParameters(), ElementsAre(std::pair(Love, 0)));
+    EXPECT_THAT(State().GetZeroParameters(),
+                ElementsAre(std::pair(Love, 0), std::pair(School, 0), std::pair(Authority, 0)));
     EXPECT_THAT(State().GetCurrencyConvertionRate(),
                 ElementsAre(CurrencyRate{{Rubles, 70}, {Dollars, 1}}, CurrencyRate{{Dollars, 1}, {Rubles, 60}}));
 

@@ -6,9 +6,19 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Zel::Testing {
+
+unsigned GetRenameCall()
+{
+#ifdef SYS_rename
+    return SYS_rename;
+#else
+    return SYS_renameat;
+#endif
+}
 
 bool FailSystemCall(unsigned call, unsigned error, unsigned flag)
 {

@@ -21,6 +21,7 @@ constexpr auto kPatience = 120s;
 constexpr auto kShortestPause = 100us;
 constexpr auto kLongestPause = 50'000us;
 constexpr int kNotFound = 127;
+constexpr int kThrew = 126;
 
 void Redirect(int stream, const std::string& path)
 {
@@ -76,7 +77,13 @@ Process::Process(const std::function<int()>& body) : _id(fork())
         Redirect(STDIN_FILENO, "/dev/null");
         Redirect(STDOUT_FILENO, _logs.GetPath("output"));
         Redirect(STDERR_FILENO, _logs.GetPath("errors"));
-        _exit(body());
+        // An exception must not carry the copy on through the rest of the tests.
+        try {
+            _exit(body());
+        } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+        }
+        _exit(kThrew);
     }
 }
 

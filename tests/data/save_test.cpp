@@ -1,8 +1,11 @@
 #include "data/save/game_loader.h"
 #include "data/save/game_saver.h"
 
+#include "engine/app/fatal_error.h"
 #include "engine/platform/files.h"
 #include "support/container.h"
+#include "tests/common/failing_calls.h"
+#include "tests/common/process.h"
 #include "tests/common/saved_state.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/trees.h"
@@ -12,6 +15,10 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include <sys/syscall.h>
 
 namespace Zel::UI {
 namespace {
@@ -75,6 +82,7 @@ protected:
     }
 
     std::optional<std::string> Read(const std::string& name) const { return Files::ReadFile(home.GetPath(name)); }
+    auto CountFiles() const { return std::distance(std::filesystem::directory_iterator(home.GetPath()), {}); }
 
     const TemporaryDirectory home;
     const std::shared_ptr<SavedState> state = std::make_shared<SavedState>();
@@ -143,8 +151,9 @@ TEST_F(SaveFile, EitherHalfMayBeAbsent)
     for (const auto& [parts, found] : cases) {
         home.Write("save", MakeFile(parts));
         EXPECT_EQ(Load(), found);
+        container->resolve<IGameSaver>()->Save();
     }
-    EXPECT_FALSE(Files::Exists(home.GetPath("save.damaged")));
+    EXPECT_EQ(CountFiles(), 1) << "nothing was set aside";
 }
 
 TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
@@ -170,19 +179,35 @@ TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
     EXPECT_THAT(state->sections, ElementsAre(Pair("Main", 0), Pair("", 3)));
 }
 
-TEST_F(SaveFile, ADamagedFileCountsAsAbsentAndIsSetAside)
+TEST_F(SaveFile, AFileNotTakenWholeIsSetAsideBeforeASaveReplacesItAndNoSetAsideIsLost)
 {
     const std::string whole = MakeFile(kGameState + kAppState);
-    for (const std::string& damaged :
-         {whole.substr(0, whole.size() - 1), std::string(), std::string(whole.size(), '\0'), Repeat("not a save", 9)}) {
-        home.Write("save", damaged);
-        EXPECT_EQ(Load(), "");
-        EXPECT_EQ(Read("save.damaged"), damaged);
-        EXPECT_FALSE(Files::Exists(home.GetPath("save")));
+    const std::string files[] = {
+        // Damaged.
+        whole.substr(0, whole.size() - 1), std::string(), std::string(whole.size(), '\0'), Repeat("not a save", 9),
+        // Trees, in which one name or one kind is not what the game writes there.
+        MakeFile("gameStatE = { turn = 1 } " + kAppState), MakeFile("gameState = { tuRn = 120 }"),
+        MakeFile("gameState = { player = { lovE = 1 } }"), MakeFile("gameState = { extra = null }"),
+        MakeFile("gameState = 5"), MakeFile(R"(gameState = { turn = "120" })"),
+        MakeFile("gameState = { business = 2 }"), MakeFile("appState = { sound = 1 }"),
+        MakeFile("appState = { pets = { 1 } }"), MakeFile(R"(appState = { pets = { name = "cat" } })")};
+    std::vector<std::string> asides;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(asides.size());
+        home.Write("save", file);
+        Load();
+        EXPECT_EQ(Read("save"), file) << "nothing is moved before a save";
+        container->resolve<IGameSaver>()->Save();
+
+        asides.push_back(asides.empty() ? "save.damaged" : "save.damaged." + std::to_string(asides.size() + 1));
+        for (size_t earlier = 0; earlier < asides.size(); ++earlier) {
+            EXPECT_EQ(Read(asides[earlier]), files[earlier]);
+        }
+        EXPECT_EQ(Load(), "gameapp");
     }
 }
 
-TEST_F(SaveFile, AnUnreadableFileIsSetAsideEvenIfNobodyAskedToLoadIt)
+TEST_F(SaveFile, AFolderInThePlaceOfTheFileIsSetAsideEvenIfNobodyAskedToLoadIt)
 {
     home.Write("save/inner", "a folder cannot be read as a file");
     container->resolve<GameDataWriter>()->Save(FromText("root = { }"));
@@ -190,12 +215,47 @@ TEST_F(SaveFile, AnUnreadableFileIsSetAsideEvenIfNobodyAskedToLoadIt)
     EXPECT_EQ(Read("save"), MakeFile(""));
 }
 
-TEST_F(SaveFile, ADamagedFileThatCannotBeSetAsideIsNotReplaced)
+TEST_F(SaveFile, AFileThatCannotBeSetAsideIsNotReplaced)
 {
     home.Write("save", "damaged");
-    home.Write("save.damaged/inner", "in the way");
-    container->resolve<GameDataWriter>()->Save(FromText("root = { }"));
+    Process saver([&] {
+        const auto writer = container->resolve<GameDataWriter>();
+        return FailSystemCall(SYS_renameat2, EACCES) && (writer->Save(FromText("root = { }")), true);
+    });
+    EXPECT_EQ(saver.Wait(), true);
+    EXPECT_THAT(saver.GetErrors(), testing::HasSubstr("Permission denied"));
     EXPECT_EQ(Read("save"), "damaged");
+}
+
+TEST_F(SaveFile, AFileThatCannotBeReadEndsTheGameAndStaysAsItWas)
+{
+    const std::string whole = MakeFile(kGameState + kAppState);
+    const struct {
+        unsigned call, error;
+    } cases[] = {{SYS_openat, EACCES}, {SYS_read, EIO}};
+    for (const auto& [call, error] : cases) {
+        const std::string reason = std::strerror(static_cast<int>(error));
+        SCOPED_TRACE(reason);
+        home.Write("save", whole);
+        Process loader([&] {
+            const auto writer = container->resolve<GameDataWriter>();
+            if (!FailSystemCall(call, error)) {
+                return false;
+            }
+            try {
+                writer->Load();
+            } catch (const Engine::FatalError& refusal) {
+                std::fputs(refusal.what(), stderr);
+                return false;
+            }
+            return true;
+        });
+
+        EXPECT_EQ(loader.Wait(), false);
+        EXPECT_EQ(loader.GetErrors(), "cannot read the save " + home.GetPath("save") + ": " + reason);
+        EXPECT_EQ(Read("save"), whole);
+        EXPECT_EQ(CountFiles(), 1);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace Zel::Testing {
 namespace {
 
@@ -66,6 +68,52 @@ TEST(Program, ALimitOnTheSizeOfFilesOnlyFailsTheSave)
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.GetErrors(), HasSubstr("File too large"));
     EXPECT_TRUE(fs::is_empty(home.GetPath()));
+}
+
+// Starts a game from the title and closes its window, which saves it.
+Process PlayOnce(const TemporaryDirectory& home, const Words& environment = {})
+{
+    const std::string script = "printf 'wait 6\\ntap StartScene/Button\\nwait 1\\n' | \"$@\"";
+    return Process({"sh", "-c", script, "sh", BRINDLEFOX_DRIVER, "--data-dir", home.GetPath()}, environment);
+}
+
+TEST(Program, APipeOrALinkInItsWayNeverHoldsTheGameUpNorCarriesTheSaveAway)
+{
+    const TemporaryDirectory elsewhere;
+    const struct {
+        std::string name;
+        bool isLink;
+        std::string errors;
+    } cases[] = {{"save.tmp", false, "Cannot write"}, {"save.tmp", true, "Cannot write"}, {"analytics", false, ""}};
+    for (const auto& [name, isLink, errors] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryDirectory home;
+        const std::string path = home.GetPath(name);
+        elsewhere.Write("file", "not the game's");
+        if (isLink) {
+            fs::create_symlink(elsewhere.GetPath("file"), path);
+        } else {
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        }
+        Process game = PlayOnce(home, {"BRINDLEFOX_ANALYTICS_FILE=" + home.GetPath("analytics")});
+
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_THAT(game.GetErrors(), HasSubstr(errors));
+        EXPECT_EQ(Files::ReadFile(elsewhere.GetPath("file")), "not the game's");
+    }
+}
+
+TEST(Program, ASaveThatCannotBeReadIsLeftAsItIsAndTheGameSaysSoAndEnds)
+{
+    const TemporaryDirectory home;
+    // Whoever reads it meets an input error.
+    fs::create_symlink("/proc/self/mem", home.GetPath("save"));
+    Process game = PlayOnce(home);
+
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(game.GetErrors(), MatchesRegex("drive: cannot read the save [^\n]*: Input/output error\n"));
+    EXPECT_EQ(fs::read_symlink(home.GetPath("save")), "/proc/self/mem");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.GetPath()), {}), 1);
 }
 
 TEST(Program, InstallsUnderAnyPrefixAndStillRunsWhenMoved)

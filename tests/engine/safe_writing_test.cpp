@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "tests/common/failing_calls.h"
 #include "tests/common/process.h"
 
 #include <gmock/gmock.h>
@@ -9,9 +10,8 @@
 #include <random>
 #include <thread>
 
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
+#include <sys/stat.h>
+
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -19,31 +19,11 @@ namespace Zel::Engine {
 namespace {
 
 using Testing::Eventually;
+using Testing::FailSystemCall;
 using Testing::Process;
 
 const std::string kLong(20'000, 'L');
 const std::string kShort(5'000, 's');
-
-#ifdef SYS_rename
-constexpr unsigned kRenameCall = SYS_rename;
-#else
-constexpr unsigned kRenameCall = SYS_renameat;
-#endif
-
-// From now on the kernel answers this process with the error, even if it is root. Its stderr keeps working.
-bool FailSystemCall(unsigned call, unsigned error)
-{
-    sock_filter steps[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDERR_FILENO, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{std::size(steps), steps};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
 
 class SafeWriting : public testing::Test {
 protected:
@@ -65,8 +45,14 @@ TEST_F(SafeWriting, WhicheverStepFailsTheOldFileStaysAndOneLineSaysWhy)
 {
     const struct {
         unsigned call, error;
-    } cases[] = {
-        {SYS_openat, EROFS}, {SYS_ftruncate, EPERM}, {SYS_write, ENOSPC}, {SYS_fsync, EIO}, {kRenameCall, EACCES}};
+        // Once the draft has its name the old file is gone, and only the sync of the folder can still fail.
+        const std::string& left;
+    } cases[] = {{SYS_openat, EROFS, kLong},
+                 {SYS_ftruncate, EPERM, kLong},
+                 {SYS_write, ENOSPC, kLong},
+                 {SYS_fdatasync, EIO, kLong},
+                 {Testing::GetRenameCall(), EACCES, kLong},
+                 {SYS_fsync, EIO, kShort}};
     for (const auto& step : cases) {
         const std::string reason = std::strerror(static_cast<int>(step.error));
         SCOPED_TRACE(reason);
@@ -74,8 +60,40 @@ TEST_F(SafeWriting, WhicheverStepFailsTheOldFileStaysAndOneLineSaysWhy)
 
         EXPECT_EQ(writer.Wait(), true);
         EXPECT_EQ(writer.GetErrors(), "Cannot write " + path + ": " + reason + "\n");
-        EXPECT_TRUE(Files::ReadFile(path) == kLong);
+        EXPECT_TRUE(Files::ReadFile(path) == step.left);
         EXPECT_EQ(CountFiles(), 1);
+        home.Write("file", kLong);
+    }
+}
+
+TEST_F(SafeWriting, OnlyARegularFileOfOursWithNoOtherNameIsWrittenAsTheDraft)
+{
+    const Testing::TemporaryDirectory outside;
+    const std::string elsewhere = outside.GetPath("elsewhere");
+    const std::string draft = path + ".tmp";
+    const std::function<void()> intruders[] = {
+        [&] { std::filesystem::create_symlink(elsewhere, draft); },
+        [&] { std::filesystem::create_hard_link(elsewhere, draft); },
+        [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0666), 0); },
+        [&] {
+            home.Write("file.tmp", "");
+            if (chown(draft.c_str(), getuid() + 1, getgid()) != 0) {
+                std::filesystem::remove(draft); // Only root can give a file away.
+            }
+        },
+    };
+    for (const auto& putIntruder : intruders) {
+        outside.Write("elsewhere", kLong);
+        putIntruder();
+        const bool isThere = Files::Exists(draft);
+        // A pipe would hold the writer up for ever.
+        Process writer([&] { return !Files::WriteAtomically(path, kShort); });
+
+        EXPECT_EQ(writer.Wait(), isThere) << writer.GetErrors();
+        EXPECT_TRUE(Files::ReadFile(path) == (isThere ? kLong : kShort));
+        EXPECT_TRUE(Files::ReadFile(elsewhere) == kLong);
+        std::filesystem::remove(draft);
+        home.Write("file", kLong);
     }
 }
 

@@ -84,6 +84,32 @@ TEST_F(Losing, AWeekAtZeroWarnsTwiceAndEndsInADialogThatARelaunchDoesNotEscape)
     EXPECT_TRUE(_game->Find("FailDialog"));
 }
 
+TEST_F(Losing, ASaveCannotStopAStatFromBeingWatched)
+{
+    SetRows("items.csv", "work1;+40Rub;;;;1;;");
+    const SavedState::Runs cases[] = {{}, {{None, 6}}, {{Rubles, 6}}, {{School, 2}, {Authority, 0}}};
+    for (const SavedState::Runs& runs : cases) {
+        SCOPED_TRACE(runs.size());
+        SavedState save = AtZero(Love, 0);
+        save.zeroRuns = runs;
+        Play(save);
+        int turns = 0;
+        while (!Shows("FailDialog") && turns < 8) {
+            PlayItem("work1");
+            ++turns;
+            _game->Wait(1.5);
+            if (turns == 1) {
+                EXPECT_THAT(SaveNow().zeroRuns, ElementsAre(Pair(Love, 1), Pair(School, 0), Pair(Authority, 0)));
+            }
+            if (Shows("Char/Bubble")) {
+                TapWhenReady(kAlertButton);
+                _game->Wait(1.5);
+            }
+        }
+        EXPECT_EQ(turns, 7);
+    }
+}
+
 TEST_F(Losing, AVideoRestoresAWarnedGameAndOnlyRevivesALostOne)
 {
     for (const auto& [turns, love] : {std::pair{6, 50}, {7, 0}}) {

@@ -38,6 +38,12 @@ std::shared_ptr<Testing::SavedState> MakeFinishedGame()
     return game;
 }
 
+bool SyncFolder(const std::string& folder)
+{
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    return fsync(file) == 0 && close(file) == 0;
+}
+
 bool WriteBare(const std::string& draft, const std::string& path, const std::string& bytes)
 {
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -45,7 +51,8 @@ bool WriteBare(const std::string& draft, const std::string& path, const std::str
            std::rename(draft.c_str(), path.c_str()) == 0;
 }
 
-// A whole save against the least that a safe one can cost: a write, an fsync and a rename of the same bytes.
+// A whole save against the least that a lasting one can cost: a write, an fsync and a rename of the same bytes, and a
+// sync of the folder.
 void SaveAgainstBareWrite(benchmark::State& state)
 {
     const Testing::TemporaryDirectory home;
@@ -65,7 +72,7 @@ void SaveAgainstBareWrite(benchmark::State& state)
     for (auto _ : state) {
         saves.Measure([&] { saver->Save(); });
         bareWrites.Measure([&] {
-            if (!WriteBare(draft, path, bytes)) {
+            if (!WriteBare(draft, path, bytes) || !SyncFolder(home.GetPath())) {
                 state.SkipWithError("cannot write");
             }
         });
