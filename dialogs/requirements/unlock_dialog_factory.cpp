@@ -10,9 +10,41 @@
 #include "screens/icons/item_icons.h"
 #include "screens/lists/item_activator.h"
 
+#include <algorithm>
+
 namespace Zel::UI {
 
 namespace {
+
+// Tells where the missing items are on sale: "Look" and the place of each list, joined by commas and a last "And". The
+// places are the scene's texts named after the lists; the note keeps its own text when the scene has none of them.
+void ShowWhereToLook(const Engine::Node* panel, const std::vector<Logic::Business>& businesses)
+{
+    auto* note = Kovo::GetChildByNameRecursive<Engine::Text>(panel, "Where");
+    const auto* texts = Kovo::GetChildByNameRecursive(panel, "Places");
+    const auto textOf = [texts](std::string_view name) {
+        const auto* text = Kovo::GetChildByNameRecursive<Engine::Text>(texts, name);
+        return text ? text->GetText() : std::string();
+    };
+    std::vector<std::string> places;
+    for (const auto& business : businesses) {
+        const std::string list = business.name.substr(0, business.name.find_first_of("0123456789"));
+        const std::string place = textOf(list);
+        if (!place.empty() && std::ranges::find(places, place) == places.end()) {
+            places.push_back(place);
+        }
+    }
+    if (!note || places.empty()) {
+        return;
+    }
+    std::string sentence = textOf("Look");
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const bool isLast = index + 1 == places.size();
+        sentence += index == 0 ? " " : isLast ? " " + textOf("And") + " " : ", ";
+        sentence += places[index];
+    }
+    note->SetText(sentence);
+}
 
 // Makes the rows of the requirements dialog from their scenes.
 class RequirementsItemsFactory final : public IRequirementsItemsFactory {
@@ -33,6 +65,7 @@ public:
         auto* panel = _nodeFactory->CreateAs<ItemIconPanel>("UnlockDialog/BusinessPanel.csb");
         if (panel) {
             panel->SetBusiness({businesses.begin(), businesses.begin() + std::min(std::ssize(businesses), kMaxIcons)});
+            ShowWhereToLook(panel, businesses);
         }
         return Kovo::DecorateNode(panel);
     }

@@ -122,6 +122,42 @@ TEST_F(Requirements, TheFrameGrowsAroundALevelFiveIconsAndThreeAmounts)
     EXPECT_GT(Gap("RequirementsDialog/Money", "RequirementsDialog/Button"), 0);
 }
 
+// Крул speaks of what is lacking, and the note under the icons names only the lists that sell them.
+TEST_F(Requirements, TheLinesFitWhatIsLacking)
+{
+    const struct {
+        const char* item;
+        int level;
+        double money;
+        const char* remark;
+        const char* whereToLook; // empty when no item is lacking
+    } cases[] = {
+        {"love2", 1, 0, "Тебя там ждут, братан.\nНо за вход берут,\nя уже торговался.", ""},
+        {"love2", 0, 1e5, "Рано, братан. Туда\nберут с опытом, а ты\nпока стажер. Расти.", ""},
+        {"business1", 0, 1e5, "Братан, с пустыми\nруками туда не ходят.\nСперва добудь вот это.", "Ищи в связях"},
+        {"story15", 35, 1e12, "Братан, с пустыми\nруками туда не ходят.\nСперва добудь вот это.",
+         "Ищи в аксессуарах и сюжете"},
+        {"story15", 34, 0, "Тема хорошая, братан.\nНо тут целый список,\nя узнавал. Вот он.",
+         "Ищи в аксессуарах и сюжете"},
+    };
+    for (const auto& [item, level, money, remark, whereToLook] : cases) {
+        SCOPED_TRACE(std::string(item) + " at level " + std::to_string(level));
+        SavedState save = SeenGame(level);
+        save.businesses = {{"story", 12}};
+        save.player.pont = save.player.rubles = save.player.dollars = money;
+        Play(save);
+        PlayItem(item);
+        ASSERT_TRUE(WaitFor("RequirementsDialog"));
+
+        EXPECT_EQ(TextOf("RequirementsDialog/Remark/Line"), remark);
+        EXPECT_EQ(_game->Find("RequirementsDialog/Businesses").has_value(), *whereToLook != 0);
+        if (*whereToLook) {
+            EXPECT_EQ(TextOf("RequirementsDialog/Where"), whereToLook);
+        }
+        Dismiss("RequirementsDialog");
+    }
+}
+
 TEST_F(Requirements, ADoubleTapLeavesTheDialogOpenAndALaterTapBesideItClosesIt)
 {
     Play(SeenGame());

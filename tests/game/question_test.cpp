@@ -242,6 +242,34 @@ TEST_F(Question, APetActsFirstAndOnlyOnce)
     }
 }
 
+// The last question of the story comes when the bars are usually full, so its answers must give more than stats.
+TEST_F(Question, EveryAnswerAtTheWeddingGivesSomethingThatShowsWhenEveryStatIsFull)
+{
+    SavedState save = Asked("wedding");
+    save.player.level = 35;
+    save.businesses = {{"story", 15, 0}};
+    // The game holds each stat within the maximum of the level.
+    save.player.love = save.player.school = save.player.authority = {1e9, 1e9};
+    const SavedState before = save;
+
+    for (int answer = 0; answer < 3; ++answer) {
+        SCOPED_TRACE(answer);
+        Play(save);
+        ASSERT_THAT(GetAnswers(), SizeIs(3));
+        Answer(answer);
+        EXPECT_FALSE(_game->Find("NoChanges"));
+        const auto gains = FindAll("Indicators/ValueLabel");
+        ASSERT_THAT(gains, Not(IsEmpty()));
+        for (const auto& gain : gains) {
+            EXPECT_THAT(gain.text.value_or(""), Not(HasSubstr("-")));
+        }
+        GoOn();
+        const Logic::Player after = ReadSave().player;
+        EXPECT_GT(after.pont + after.rubles + after.dollars,
+                  before.player.pont + before.player.rubles + before.player.dollars);
+    }
+}
+
 TEST(EventResult, ListsWhatChangedAndWhatIsNoLongerOwned)
 {
     const struct {
