@@ -105,6 +105,9 @@ TEST_F(SaveNotice, KeepsALostGameThatCannotBeClearedUntilASaveSucceeds)
     EXPECT_TRUE(WaitUntilGone("FailDialog"));
     EXPECT_FALSE(NoticeShows());
     EXPECT_EQ(ReadSave().turn, 0);
+
+    BlockSaves();
+    EXPECT_TRUE(PlayTurnAndSeeNotice("work1")) << "the new game's own notice";
 }
 
 TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
