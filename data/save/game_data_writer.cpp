@@ -41,7 +41,9 @@ bool GameDataWriter::Save(const Value& root)
         Load();
     }
     if (_fileState == FileState::ToSetAside) {
-        if (!Files::SetAside(GetSavePath(), Files::GetDataDirectory() + kDamagedFileName)) {
+        // One that could not be set aside may since have been moved away by hand.
+        const bool isGone = !Files::Exists(GetSavePath());
+        if (!isGone && !Files::SetAside(GetSavePath(), Files::GetDataDirectory() + kDamagedFileName)) {
             return false;
         }
         _fileState = FileState::Replaceable;

@@ -15,10 +15,10 @@ FailDialogDelegateAnalyticsDecorator::FailDialogDelegateAnalyticsDecorator(std::
 {
 }
 
-void FailDialogDelegateAnalyticsDecorator::Restart()
+bool FailDialogDelegateAnalyticsDecorator::Restart()
 {
     _analytics->Restart();
-    _inner->Restart();
+    return _inner->Restart();
 }
 
 void FailDialog::OnLoad()
@@ -39,8 +39,9 @@ FailDialog::ClickCallback FailDialog::onLocateClickCallback(const std::string& n
 
 void FailDialog::Restart()
 {
-    if (!std::exchange(_isRestarting, true)) {
-        _delegate->Restart();
+    // Once begun, the restart is not begun again by a second tap during the fade.
+    if (!_isRestarting) {
+        _isRestarting = _delegate->Restart();
     }
 }
 
@@ -79,10 +80,13 @@ public:
 
     std::string GetMessage() const override { return _message; }
 
-    void Restart() override
+    bool Restart() override
     {
-        _saver->Clear();
+        if (!_saver->Clear()) {
+            return false;
+        }
         _restarter->Restart(kRestartFadeColor);
+        return true;
     }
 
 private:

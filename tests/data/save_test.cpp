@@ -215,16 +215,33 @@ TEST_F(SaveFile, AFolderInThePlaceOfTheFileIsSetAsideEvenIfNobodyAskedToLoadIt)
     EXPECT_EQ(Read("save"), MakeFile(""));
 }
 
-TEST_F(SaveFile, AFileThatCannotBeSetAsideIsNotReplaced)
+TEST_F(SaveFile, AFileThatCannotBeSetAsideIsNotReplacedAndTheSaveFails)
 {
     home.Write("save", "damaged");
     Process saver([&] {
         const auto writer = container->resolve<GameDataWriter>();
-        return FailSystemCall(SYS_renameat2, EACCES) && (writer->Save(FromText("root = { }")), true);
+        return FailSystemCall(SYS_renameat2, EACCES) && !writer->Save(FromText("root = { }"));
     });
     EXPECT_EQ(saver.Wait(), true);
     EXPECT_THAT(saver.GetErrors(), testing::HasSubstr("Permission denied"));
     EXPECT_EQ(Read("save"), "damaged");
+}
+
+// Every name for a set-aside taken: the save fails until the player has moved the damaged file away.
+TEST_F(SaveFile, SavesGoOnOnceAFileThatCouldNotBeSetAsideIsGone)
+{
+    home.Write("save", "damaged");
+    home.Write("save.damaged", "");
+    for (int number = 2; number <= 1000; ++number) {
+        home.Write("save.damaged." + std::to_string(number), "");
+    }
+    const auto writer = container->resolve<GameDataWriter>();
+    EXPECT_FALSE(writer->Save(FromText("root = { }")));
+    EXPECT_EQ(Read("save"), "damaged");
+
+    std::filesystem::remove(home.GetPath("save"));
+    EXPECT_TRUE(writer->Save(FromText("root = { }")));
+    EXPECT_EQ(Read("save"), MakeFile(""));
 }
 
 TEST_F(SaveFile, AFileThatCannotBeReadEndsTheGameAndStaysAsItWas)

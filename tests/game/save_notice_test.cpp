@@ -83,6 +83,33 @@ TEST_F(SaveNotice, HearsTheSaveOnLeavingTheForegroundToo)
     EXPECT_FALSE(NoticeShows());
 }
 
+// Clearing a lost game writes the file too. A new game begun from a file that still holds the lost one would be lost
+// again at once, and it would start without the notice.
+TEST_F(SaveNotice, KeepsALostGameThatCannotBeClearedUntilASaveSucceeds)
+{
+    SavedState lost = QuietGame();
+    lost.player.school.value = 0;
+    for (auto& [type, run] : lost.zeroRuns) {
+        run = type == Logic::ParameterType::School ? 7 : 0;
+    }
+    Play(lost);
+    BlockSaves();
+    TapClick("Restart");
+    _game->Wait(3);
+    EXPECT_TRUE(NoticeShows());
+    EXPECT_TRUE(Shows("FailDialog"));
+    EXPECT_EQ(ReadSave().turn, lost.turn);
+
+    UnblockSaves();
+    TapClick("Restart");
+    EXPECT_TRUE(WaitUntilGone("FailDialog"));
+    EXPECT_FALSE(NoticeShows());
+    EXPECT_EQ(ReadSave().turn, 0);
+
+    BlockSaves();
+    EXPECT_TRUE(PlayTurnAndSeeNotice("work1")) << "the new game's own notice";
+}
+
 TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
 {
     for (const int height : {1024, 1664}) {
