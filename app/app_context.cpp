@@ -74,6 +74,11 @@ AppContext::AppContext() : _container(BuildAppContainer())
     PromoComposer::Finish(*_container);
 }
 
+void AppContext::ForgetSavedGame()
+{
+    _container->resolve<UI::GameLoader>()->ForgetGame();
+}
+
 std::shared_ptr<IGameContext> AppContext::CreateGameContext()
 {
     return std::make_shared<GameContext>(_container);

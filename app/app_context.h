@@ -26,6 +26,9 @@ class AppContext final : public IAppContext {
 public:
     AppContext();
 
+    // Its game starts new, whatever the save file holds.
+    void ForgetSavedGame();
+
     std::shared_ptr<IGameContext> CreateGameContext() override;
     std::shared_ptr<INodeContext> CreateStartSceneContext() override;
     std::shared_ptr<INodeContext> CreateSplashSceneContext() override;

@@ -30,7 +30,9 @@ void GameStarter::Start()
 
 void GameRestarter::Restart(Engine::Color fadeThrough)
 {
+    // The lost game has been dropped from the save file, unless that write failed; either way it must not come back.
     AppContext app;
+    app.ForgetSavedGame();
     GoToGame(app, fadeThrough);
 }
 

@@ -11,6 +11,9 @@ template <class Deserializer>
 bool GameLoader::LoadPart(std::string_view key, Deserializer& deserializer,
                           void (Deserializer::*load)(const Storage::Value&))
 {
+    if (_isGameForgotten && key == kGameStateKey) {
+        return false;
+    }
     const Storage::Value root = _writer->Load();
     const Storage::Value& part = root[key];
     if (part.IsNull()) {

@@ -21,11 +21,16 @@ public:
     bool Load(StateDeserializer& deserializer);
     bool LoadPermanent(StateDeserializer& deserializer);
 
+    // From now on the game half reads as absent, whatever the file holds. A restart begins a new game so even when the
+    // lost one could not be dropped from the file.
+    void ForgetGame() { _isGameForgotten = true; }
+
 private:
     template <class Deserializer>
     bool LoadPart(std::string_view key, Deserializer& deserializer, void (Deserializer::*load)(const Storage::Value&));
 
     std::shared_ptr<GameDataWriter> _writer;
+    bool _isGameForgotten = false;
 };
 
 } // namespace Zel::UI

@@ -15,10 +15,10 @@ FailDialogDelegateAnalyticsDecorator::FailDialogDelegateAnalyticsDecorator(std::
 {
 }
 
-bool FailDialogDelegateAnalyticsDecorator::Restart()
+void FailDialogDelegateAnalyticsDecorator::Restart()
 {
     _analytics->Restart();
-    return _inner->Restart();
+    _inner->Restart();
 }
 
 void FailDialog::OnLoad()
@@ -39,9 +39,8 @@ FailDialog::ClickCallback FailDialog::onLocateClickCallback(const std::string& n
 
 void FailDialog::Restart()
 {
-    // Once begun, the restart is not begun again by a second tap during the fade.
-    if (!_isRestarting) {
-        _isRestarting = _delegate->Restart();
+    if (!std::exchange(_isRestarting, true)) {
+        _delegate->Restart();
     }
 }
 
@@ -80,13 +79,10 @@ public:
 
     std::string GetMessage() const override { return _message; }
 
-    bool Restart() override
+    void Restart() override
     {
-        if (!_saver->Clear()) {
-            return false;
-        }
+        _saver->Clear();
         _restarter->Restart(kRestartFadeColor);
-        return true;
     }
 
 private:

@@ -19,9 +19,8 @@ class IFailDialogDelegate {
 public:
     virtual ~IFailDialogDelegate() = default;
     virtual std::string GetMessage() const = 0;
-    // Gives the lost game up and starts a new one. False when the lost game could not be dropped from the save file:
-    // then nothing is started, for a new game would be read from that file.
-    virtual bool Restart() = 0;
+    // Gives the lost game up and starts a new one.
+    virtual void Restart() = 0;
 };
 
 // Reports a restart before it happens.
@@ -31,7 +30,7 @@ public:
                                          std::shared_ptr<IAnalytics> analytics);
 
     std::string GetMessage() const override { return _inner->GetMessage(); }
-    bool Restart() override;
+    void Restart() override;
 
 private:
     std::shared_ptr<IFailDialogDelegate> _inner;

@@ -83,9 +83,9 @@ TEST_F(SaveNotice, HearsTheSaveOnLeavingTheForegroundToo)
     EXPECT_FALSE(NoticeShows());
 }
 
-// Clearing a lost game writes the file too. A new game begun from a file that still holds the lost one would be lost
-// again at once, and it would start without the notice.
-TEST_F(SaveNotice, KeepsALostGameThatCannotBeClearedUntilASaveSucceeds)
+// Dropping a lost game writes the file too. When that fails the file still holds the lost game, from which the new
+// game must not be read, or it would be lost again at once.
+TEST_F(SaveNotice, ALostGameThatCannotBeDroppedFromTheFileStillGivesWayToANewOne)
 {
     SavedState lost = QuietGame();
     lost.player.school.value = 0;
@@ -95,19 +95,15 @@ TEST_F(SaveNotice, KeepsALostGameThatCannotBeClearedUntilASaveSucceeds)
     Play(lost);
     BlockSaves();
     TapClick("Restart");
+    ASSERT_TRUE(WaitUntilGone("FailDialog"));
     _game->Wait(3);
-    EXPECT_TRUE(NoticeShows());
-    EXPECT_TRUE(Shows("FailDialog"));
-    EXPECT_EQ(ReadSave().turn, lost.turn);
+    EXPECT_FALSE(Shows("FailDialog")) << "the lost game came back";
+    EXPECT_EQ(ReadSave().turn, lost.turn) << "the file stays as it was";
+    EXPECT_TRUE(PlayTurnAndSeeNotice("work1")) << "the new game's own notice";
 
     UnblockSaves();
-    TapClick("Restart");
-    EXPECT_TRUE(WaitUntilGone("FailDialog"));
-    EXPECT_FALSE(NoticeShows());
-    EXPECT_EQ(ReadSave().turn, 0);
-
-    BlockSaves();
-    EXPECT_TRUE(PlayTurnAndSeeNotice("work1")) << "the new game's own notice";
+    EXPECT_FALSE(PlayTurnAndSeeNotice("work1"));
+    EXPECT_EQ(ReadSave().turn, 2) << "the new game is saved once it can be";
 }
 
 TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
