@@ -19,6 +19,8 @@ public:
     void Pop();
     // Removes every dialog.
     void Close();
+    // The dialog on screen, if any.
+    Dialog* GetTop();
 
     void OnMessage(Dialog* dialog, const std::string& message) override;
 
@@ -29,7 +31,6 @@ private:
         Logic::Subscription subscription;
     };
 
-    Dialog* GetTop();
     Dialog* TakeTop();
 
     std::vector<Engine::WeakRef<Dialog>> _stack;

@@ -87,9 +87,11 @@ VideoItemPerformerDialogDecorator::VideoItemPerformerDialogDecorator(std::shared
 
 void VideoItemPerformerDialogDecorator::Perform(const std::string& itemName, const Callback& callback)
 {
-    // The video may outlast the dialog that owns this decorator, so nothing here refers to it.
-    _inner->Perform(itemName, [dialogs = _dialogManager, closesAll = _closesAll, callback](bool rewarded) {
-        if (rewarded) {
+    // The video may outlast the dialog that asked for it, which is only watched. Its end may be reported after the
+    // player has left that dialog and opened another, so the dialogs close only while the asking one is on top.
+    const Engine::WeakRef<Kovo::Dialog> asking = _dialogManager->GetTop();
+    _inner->Perform(itemName, [dialogs = _dialogManager, asking, closesAll = _closesAll, callback](bool rewarded) {
+        if (rewarded && asking && dialogs->GetTop() == asking) {
             closesAll ? dialogs->Close() : dialogs->Pop();
         }
         if (callback) {

@@ -76,7 +76,7 @@ private:
     std::shared_ptr<Logic::Cache<VideoItem>> _items;
 };
 
-// Closes the dialogs, or only the top one, once the reward has been earned.
+// Closes the dialogs, or only the top one, once the reward has been earned, if the dialog that asked is still on top.
 class VideoItemPerformerDialogDecorator final : public IVideoItemPerformer {
 public:
     VideoItemPerformerDialogDecorator(std::shared_ptr<Kovo::DialogManager> dialogManager,

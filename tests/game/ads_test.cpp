@@ -358,14 +358,32 @@ TEST_F(ScriptedAds, AnInterstitialDismissedBeforeItCameLeavesNoOverlay)
     EXPECT_EQ(ReadSave().turn, 51);
 }
 
-TEST_F(ScriptedAds, AVideoThatOutlastsItsDialogStillPays)
+// The offer is declined while the video plays, or in the moment between the video's close and the late report of its
+// end; by then the player has opened another dialog, which is none of the video's business.
+TEST_F(ScriptedAds, AVideoThatOutlastsItsDialogStillPaysAndClosesNoOtherDialog)
 {
-    Play(AtTurn(kTurnBeforeOffer));
-    MakeTurn();
-    TapWhenReady(kVideoButton);
-    TapWhenReady("CancelButton");
-    PlayVideoToItsEnd();
-    EXPECT_GT(SaveNow().player.pont, 0);
+    for (const bool isDeclinedAfterTheClose : {false, true}) {
+        SCOPED_TRACE(isDeclinedAfterTheClose);
+        Play(AtTurn(kTurnBeforeOffer));
+        MakeTurn();
+        TapWhenReady(kVideoButton);
+        Network().onRewardVideoDidPresent();
+        _game->Wait(30);
+        if (isDeclinedAfterTheClose) {
+            Network().onRewardVideoWillDismiss();
+        }
+        TapWhenReady("CancelButton");
+        ASSERT_TRUE(WaitUntilGone(kOffer));
+        TapWhenReady("Settings/Button");
+        ASSERT_TRUE(WaitFor("SettingsDialog"));
+        Network().onRewardVideoDidFinish(1, "reward");
+        if (!isDeclinedAfterTheClose) {
+            Network().onRewardVideoWillDismiss();
+        }
+        _game->Wait(1);
+        EXPECT_TRUE(Shows("SettingsDialog"));
+        EXPECT_GT(SaveNow().player.pont, 0);
+    }
 }
 
 TEST_F(ScriptedAds, AVideoThatOutlastsItsGameLeavesTheNextGameAlone)
