@@ -90,8 +90,9 @@ TEST_F(TearDown, AGameReplacedInTheMiddleOfAnythingTakesAllItsPartsAlong)
         _game->Wait(1);
         EXPECT_THAT(old, Each(Truly([](const auto& part) { return part.expired(); })));
         EXPECT_TRUE(Shows("Scene/TopBar"));
+        PlayItem("love1");
         Quit();
-        EXPECT_GE(ReadSave().turn, turn);
+        EXPECT_EQ(ReadSave().turn, 1) << "the new game is played and saved";
     }
 }
 
