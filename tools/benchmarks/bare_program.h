@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,9 +45,10 @@ inline double ReadProcessorTime(pid_t process)
 // it is asked, so that it can work when the game's window works.
 class BareProgram {
 public:
-    explicit BareProgram(std::optional<int> framesPerSecond = {})
-        : _process(framesPerSecond ? std::vector<std::string>{BRINDLEFOX_BARE_WINDOW, std::to_string(*framesPerSecond)}
-                                   : std::vector<std::string>{BRINDLEFOX_BARE_WINDOW})
+    explicit BareProgram(const std::string& size = "1080x1920", std::optional<int> framesPerSecond = {})
+        : _process(framesPerSecond
+                       ? std::vector<std::string>{BRINDLEFOX_BARE_WINDOW, size, std::to_string(*framesPerSecond)}
+                       : std::vector<std::string>{BRINDLEFOX_BARE_WINDOW, size})
     {
         Await("shown\n");
     }

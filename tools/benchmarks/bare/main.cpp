@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -45,15 +46,21 @@ void ShowFramesEverySecond(const Zel::Benchmarks::BareWindow& window, int frames
 
 } // namespace
 
-// Shows an empty window until it is closed, and more empty frames: a number of them each second, when it is given
-// one, or else one for each SIGUSR1.
+// Shows an empty window of the size given, or 1080×1920, until it is closed, and more empty frames: a number of them
+// each second, when it is given one, or else one for each SIGUSR1.
 int main(int argc, char** argv)
 {
-    const Zel::Benchmarks::BareWindow window;
+    int width = Zel::Benchmarks::kWindowWidth;
+    int height = Zel::Benchmarks::kWindowHeight;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::cerr << "usage: bare_window [WIDTHxHEIGHT [FRAMES_PER_SECOND]]" << std::endl;
+        return 1;
+    }
+    const Zel::Benchmarks::BareWindow window(width, height);
     window.Present();
     std::cout << "shown" << std::endl;
-    if (argc > 1) {
-        ShowFramesEverySecond(window, std::stoi(argv[1]));
+    if (argc > 2) {
+        ShowFramesEverySecond(window, std::stoi(argv[2]));
     } else {
         ShowFramesWhenAsked(window);
     }

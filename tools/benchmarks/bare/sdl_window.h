@@ -24,7 +24,7 @@ struct WindowBuffers {
 // for the game's.
 class BareWindow {
 public:
-    BareWindow()
+    explicit BareWindow(int width = kWindowWidth, int height = kWindowHeight)
     {
         constexpr WindowBuffers kBuffers;
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, kBuffers.red);
@@ -34,7 +34,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kBuffers.depth);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kBuffers.stencil);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kBuffers.samples);
-        _window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+        _window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         _renderer = _window ? SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
         if (!_renderer) {
