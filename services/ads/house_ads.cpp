@@ -172,6 +172,8 @@ void HouseAds::OnMessage(Kovo::Dialog* ad, const std::string& message)
 void HouseAds::OnDone(Kovo::Dialog*)
 {
     _fullScreenAd = nullptr;
+    // Its pictures are among the largest of the game, and the next ad is far off.
+    Engine::Director::Get().GetTextureCache().DropUnused();
     Report(_dismissed);
     LoadAds();
 }

@@ -4,6 +4,7 @@
 #include "tests/game/game_test.h"
 #include "tests/game/scripted_ad_bridge.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Zel::Testing {
@@ -116,6 +117,25 @@ TEST_F(Ads, EveryFiftiethTurnEndsInACardThatWaitsToBeClosed)
         EXPECT_FALSE(Shows("AdCard"));
         EXPECT_EQ(ReadSave().turn, turn + 1);
     }
+}
+
+TEST_F(Ads, AFullScreenAdLeavesNoneOfItsPicturesBehind)
+{
+    const auto isDrawn = [this](const Engine::Texture* picture) {
+        return std::ranges::any_of(_game->Draw().GetBatches(),
+                                   [&](const auto& batch) { return batch.texture == picture; });
+    };
+    Play(AtTurn(48));
+    MakeTurn();
+    MakeTurn();
+    ASSERT_TRUE(_game->WaitUntil([this] { return Shows("AdCard/CloseButton"); }, 10));
+    const Engine::WeakRef<Engine::Texture> card = Engine::Texture::Load("Ads/card.png");
+    ASSERT_TRUE(isDrawn(card));
+
+    TapWhenReady("AdCard/CloseButton");
+    _game->Wait(1.5);
+    EXPECT_FALSE(Shows("AdCard"));
+    EXPECT_FALSE(card);
 }
 
 TEST_F(Ads, DecliningTheOfferEndsIt)

@@ -35,6 +35,9 @@ void Timed(benchmark::internal::Benchmark* benchmark)
 
 Engine::Window OpenGameWindow()
 {
+    if (!HasTheGamesBuffers()) {
+        throw std::logic_error("the bare window asks for other buffers than the game's");
+    }
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     return {Composition::LaunchEntry().GetViewAttributes(), Engine::PixelSize{kWindowWidth, kWindowHeight}};
 }
@@ -124,16 +127,24 @@ void FrameAgainstBare(benchmark::State& state, Opener open)
     open(game);
     const BareFrame bareFrame(game.RunFrame());
 
-    // The first frame of each turn also pays for the change of window.
+    // The first frame of each turn also pays for the change of window. Whichever window comes second in a round is
+    // slower, though not on the processors, so they take the lead in turn.
     const auto takeTurn = [](Timings& timings, const auto& present) {
         present();
         timings.Measure(present);
     };
     Timings ours;
     Timings bare;
+    bool isOursFirst = true;
     for (auto _ : state) {
-        takeTurn(ours, [&] { window.Present(game.RunFrame()); });
+        if (isOursFirst) {
+            takeTurn(ours, [&] { window.Present(game.RunFrame()); });
+        }
         takeTurn(bare, [&] { bareFrame.Present(); });
+        if (!isOursFirst) {
+            takeTurn(ours, [&] { window.Present(game.RunFrame()); });
+        }
+        isOursFirst = !isOursFirst;
         state.SetIterationTime(ours.GetLast());
     }
     ReportAgainstBare(state, ours, bare);

@@ -1,14 +1,12 @@
 #include "app/launch_entry.h"
 #include "engine/audio/sound_card.h"
 #include "engine/render/window_renderer.h"
-#include "tests/common/process.h"
 #include "tests/common/resource_folders.h"
+#include "tools/benchmarks/bare_program.h"
 #include "tools/benchmarks/late_game.h"
 #include "tools/bot/bot.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fstream>
 
 #include <malloc.h>
 
@@ -16,31 +14,17 @@ namespace Zel::Benchmarks {
 
 namespace {
 
-constexpr double kMegabyte = 1e6;
-
-// A line of a process's status, in megabytes: "VmRSS:" is what it has resident, and "VmHWM:" the most it ever had.
-double ReadMemory(const std::string& process, const std::string& line)
-{
-    std::ifstream status("/proc/" + process + "/status");
-    for (std::string word; status >> word && word != line;) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes * 1024 / kMegabyte;
-}
-
-double MeasureBareWindow()
-{
-    Testing::Process bare({BRINDLEFOX_BARE_WINDOW}, {});
-    Testing::Eventually([&] { return !bare.GetOutput().empty() || bare.HasEnded(); });
-    return ReadMemory(std::to_string(bare.GetId()), "VmRSS:");
-}
-
-// Gives a game the window and the sound that the real program would, and watches the memory of this process. Every
-// picture that the game shows is uploaded, but only Show fills the window's pixels, or a long game would take hours.
+// Gives a game the window and the sound that the real program would, and watches the memory of this process against
+// that of a bare window of the same kind, which shows a frame whenever the game's does. Every picture that the game
+// shows is uploaded, but only Show fills the window's pixels, or a long game would take hours.
 class MemoryWatch {
 public:
-    explicit MemoryWatch(benchmark::State& state) : _counters(state.counters) {}
+    explicit MemoryWatch(benchmark::State& state) : _counters(state.counters)
+    {
+        if (!HasTheGamesBuffers()) {
+            throw std::logic_error("the bare window asks for other buffers than the game's");
+        }
+    }
 
     void Follow(Drive::Driver& game)
     {
@@ -51,7 +35,7 @@ public:
                 SDL_RenderSetViewport(_window.GetRenderer(), &kOnePixel);
                 _renderer->Draw(game.Draw());
                 SDL_RenderFlush(_window.GetRenderer());
-                _highest = std::max(_highest, ReadMemory("self", "VmRSS:") - _bare);
+                _highest = std::max(_highest, ReadMemory("self", "VmRSS:") - _bare.ReadMemory("VmRSS:"));
             });
     }
 
@@ -60,22 +44,25 @@ public:
         SDL_RenderSetViewport(_window.GetRenderer(), nullptr);
         _renderer->Draw(game.Draw());
         SDL_RenderPresent(_window.GetRenderer());
+        _bare.Present();
     }
 
-    // In megabytes: what is resident above a bare window, and what is allocated.
+    // In megabytes: what is resident above the bare window, and what is allocated. The high-water marks of the two
+    // are compared as well.
     void Note(const std::string& moment)
     {
         const auto heap = mallinfo2();
-        _counters[moment + "_above"] = ReadMemory("self", "VmRSS:") - _bare;
+        const double bare = _bare.ReadMemory("VmRSS:");
+        _counters[moment + "_above"] = ReadMemory("self", "VmRSS:") - bare;
         _counters[moment + "_heap"] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+        _counters[moment + "_bare"] = bare;
         _counters["highest_above"] = _highest;
-        _counters["peak_above"] = ReadMemory("self", "VmHWM:") - _bare;
-        _counters["bare"] = _bare;
+        _counters["peak_above"] = ReadMemory("self", "VmHWM:") - _bare.ReadMemory("VmHWM:");
     }
 
 private:
     benchmark::UserCounters& _counters;
-    double _bare = MeasureBareWindow();
+    BareProgram _bare;
     double _highest = 0;
     BareWindow _window;
     std::unique_ptr<Engine::WindowRenderer> _renderer = Engine::WindowRenderer::Create(*_window.GetRenderer());
