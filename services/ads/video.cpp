@@ -11,20 +11,22 @@ bool AppodealVideo::IsAvailable() const
     return _dispatcher->GetBridge().IsReady(AdStyle::RewardedVideo);
 }
 
-bool AppodealVideo::Show()
+bool AppodealVideo::Show(IVideoHandler* requester)
 {
     if (_isShowing || !IsAvailable() || !_dispatcher->GetBridge().Show(AdStyle::RewardedVideo)) {
         return false;
     }
     _isShowing = true;
-    _isEndOwed = true;
+    if (IVideoHandler* earlier = std::exchange(_endOwedTo, requester); earlier && earlier != requester) {
+        PostTo(earlier, &IVideoHandler::OnSuperseded);
+    }
     return true;
 }
 
 void AppodealVideo::onRewardVideoDidFinish(int, const std::string&)
 {
-    if (std::exchange(_isEndOwed, false)) {
-        Post(&IVideoHandler::OnFinished);
+    if (IVideoHandler* requester = std::exchange(_endOwedTo, nullptr)) {
+        PostTo(requester, &IVideoHandler::OnFinished);
     }
 }
 
@@ -39,15 +41,24 @@ void AppodealVideo::onRewardVideoWillDismiss()
     _isShowing = false;
 }
 
+void AppodealVideo::PostTo(IVideoHandler* handler, void (IVideoHandler::*notice)()) const
+{
+    Post([handler, notice](IVideoHandler* listed) {
+        if (listed == handler) {
+            (listed->*notice)();
+        }
+    });
+}
+
 VideoLoadDecorator::VideoLoadDecorator(std::shared_ptr<LoadLayerManager> loadLayer, std::shared_ptr<IVideo> inner)
     : _loadLayer(std::move(loadLayer)), _inner(std::move(inner), this)
 {
 }
 
-bool VideoLoadDecorator::Show()
+bool VideoLoadDecorator::Show(IVideoHandler* requester)
 {
     _loadLayer->ShowLoadLayer();
-    const bool isAccepted = _inner->Show();
+    const bool isAccepted = _inner->Show(requester);
     if (!isAccepted) {
         _loadLayer->HideLoadLayer();
     }

@@ -26,7 +26,7 @@ void BaseVideoItemPerformer::Perform(const std::string& itemName, const Callback
     if (_lateEndWait) {
         Settle();
     }
-    if (!_pending && _video->Show()) {
+    if (!_pending && _video->Show(this)) {
         _pending = Request{itemName, callback};
     }
 }
@@ -53,6 +53,11 @@ void BaseVideoItemPerformer::OnClosed()
         _lateEndWait.emplace(
             _scheduler, [this](float) { Settle(); }, Engine::Timing::Once(kSecondsForALateEnd));
     }
+}
+
+void BaseVideoItemPerformer::OnSuperseded()
+{
+    Settle();
 }
 
 void BaseVideoItemPerformer::Settle()

@@ -34,6 +34,13 @@ struct LoggingPerformer final : UI::BaseVideoItemPerformer {
     std::vector<std::string> granted;
 };
 
+// Counts the ends of videos that it hears of, though it never asks for one.
+struct Bystander final : UI::IVideoHandler {
+    void OnFinished() override { ++finishes; }
+
+    int finishes = 0;
+};
+
 // Gives an empty node for any scene.
 struct BlankNodeFactory final : Kovo::NodeFactory {
     Engine::Node* Load(const std::string&) const override { return Engine::create<Engine::Node>(); }
@@ -212,15 +219,49 @@ TEST_F(AdLayer, AVideoClosedWithoutItsEndWaitsAMomentForTheReport)
     EXPECT_THAT(answers, ElementsAre(true, false, false, true));
 }
 
+// The network does not say which video a report of an end is for. It is for the last request that the network took,
+// so an earlier one that still waits for its report waits no longer.
+TEST_F(AdLayer, AnEndReportPaysOnlyTheLastRequestThatTheNetworkTook)
+{
+    const auto video = std::make_shared<UI::AppodealVideo>(_dispatcher);
+    LoggingPerformer first(video, _scheduler);
+    LoggingPerformer second(video, _scheduler);
+    Bystander bystander;
+    const UI::VideoRegistration listening(video, &bystander);
+    std::vector<std::string> answers;
+    const auto note = [&](const char* item) {
+        return
+            [&answers, item](bool rewarded) { answers.push_back(item + std::string(rewarded ? " paid" : " unpaid")); };
+    };
+
+    first.Perform("Revive", note("Revive"));
+    Network().onRewardVideoWillDismiss();
+    _bridge->accepts = false;
+    second.Perform("Restore", note("Restore"));
+    EXPECT_THAT(answers, IsEmpty()) << "a refused request takes nothing";
+
+    _bridge->accepts = true;
+    second.Perform("Restore", note("Restore"));
+    EXPECT_THAT(answers, ElementsAre("Revive unpaid"));
+    Network().onRewardVideoDidFinish(1, "");
+    Network().onRewardVideoWillDismiss();
+    _stage.Wait(UI::BaseVideoItemPerformer::kSecondsForALateEnd + 0.1f);
+
+    EXPECT_THAT(first.granted, IsEmpty());
+    EXPECT_THAT(second.granted, ElementsAre("Restore"));
+    EXPECT_THAT(answers, ElementsAre("Revive unpaid", "Restore paid"));
+    EXPECT_EQ(bystander.finishes, 0);
+}
+
 TEST_F(AdLayer, TheOverlayCanCoverAVideoUntilItCloses)
 {
     UI::VideoLoadDecorator video(_loadLayer, std::make_shared<UI::AppodealVideo>(_dispatcher));
     _bridge->accepts = false;
-    video.Show();
+    video.Show(nullptr);
     EXPECT_FALSE(IsOverlayShown());
 
     _bridge->accepts = true;
-    video.Show();
+    video.Show(nullptr);
     EXPECT_TRUE(IsOverlayShown());
     Network().onRewardVideoWillDismiss();
     EXPECT_FALSE(IsOverlayShown());

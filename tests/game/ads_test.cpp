@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 #include "services/ads/house_ads.h"
+#include "services/video/video_item_performer.h"
 #include "tests/common/resource_folders.h"
 #include "tests/game/game_test.h"
 #include "tests/game/scripted_ad_bridge.h"
@@ -345,6 +346,38 @@ TEST_F(ScriptedAds, AVideoWatchedToTheEndPaysOnASlowOrDisorderlyNetwork)
         }
         EXPECT_TRUE(WaitUntilGone(kOffer));
         EXPECT_GT(SaveNow().player.pont, 0);
+    }
+}
+
+// The warning's video closes with no report of its end, and the result of the question that follows offers another
+// video while the first still waits for that report. The one report that comes pays the video that is playing.
+TEST_F(ScriptedAds, OneEndReportPaysOnlyTheLastVideoThatTheNetworkTook)
+{
+    for (const int turnsAtZero : {4, 6}) {
+        SCOPED_TRACE(turnsAtZero);
+        SavedState save = QuietGame();
+        save.player.love.value = 0;
+        save.zeroRuns.front().second = turnsAtZero;
+        save.currentEvent = "trial";
+        Play(save);
+        TapWhenReady(std::string("AlertDialog/") + kVideoButton);
+        Network().onRewardVideoDidPresent();
+        Network().onRewardVideoWillDismiss();
+        const double closedAt = _game->GetNow();
+
+        TapWhenReady("AlertDialog/CloseButton");
+        TapWhenReady("VariantButtonsLayer/Button");
+        TapWhenReady(std::string("EventResultLayer/") + kVideoButton);
+        ASSERT_LT(_game->GetNow() - closedAt, UI::BaseVideoItemPerformer::kSecondsForALateEnd);
+        Network().onRewardVideoDidPresent();
+        Network().onRewardVideoDidFinish(1, "reward");
+        Network().onRewardVideoWillDismiss();
+        _game->Wait(1);
+
+        const SavedState after = SaveNow();
+        EXPECT_EQ(after.player.love.value, 0) << "the warning's video was paid too";
+        EXPECT_EQ(after.player.authority.value, 100) << "the result was not undone";
+        EXPECT_FALSE(Shows("EventResultLayer"));
     }
 }
 
