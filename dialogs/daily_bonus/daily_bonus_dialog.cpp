@@ -90,11 +90,15 @@ DailyBonusGameStage::DailyBonusGameStage(std::shared_ptr<Kovo::DialogManager> di
 DailyBonusLauncher::DailyBonusLauncher(std::shared_ptr<Logic::DailyBonusManager> manager,
                                        std::shared_ptr<Kovo::DialogManager> dialogManager,
                                        std::shared_ptr<IDailyBonusDialogFactory> dialogFactory,
-                                       std::shared_ptr<GameController> gameController)
+                                       std::shared_ptr<GameController> gameController,
+                                       std::shared_ptr<ITutorialSequenceLauncher> lessons,
+                                       std::shared_ptr<Kovo::Scheduler> scheduler)
     : _manager(std::move(manager)),
       _dialogManager(std::move(dialogManager)),
       _dialogFactory(std::move(dialogFactory)),
-      _gameController(std::move(gameController))
+      _gameController(std::move(gameController)),
+      _lessons(std::move(lessons)),
+      _frames(std::move(scheduler), [this](float) { LaunchWhenTheLessonIsThrough(); })
 {
     if (!_manager->GetActiveDays().empty()) {
         OnBonus();
@@ -103,8 +107,24 @@ DailyBonusLauncher::DailyBonusLauncher(std::shared_ptr<Logic::DailyBonusManager>
 
 void DailyBonusLauncher::OnBonus()
 {
-    if (_gameController->IsAvailable()) {
+    if (!_gameController->IsAvailable()) {
+        return;
+    }
+    if (IsLessonUnderWay()) {
+        _isWaitingForTheLesson = true;
+    } else {
         Launch();
+    }
+}
+
+// Once the lesson is through, the days still waiting go as a day that arrives then would.
+void DailyBonusLauncher::LaunchWhenTheLessonIsThrough()
+{
+    if (_isWaitingForTheLesson && !IsLessonUnderWay()) {
+        _isWaitingForTheLesson = false;
+        if (!_manager->GetActiveDays().empty()) {
+            OnBonus();
+        }
     }
 }
 

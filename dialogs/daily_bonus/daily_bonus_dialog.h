@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/controller/game_controller.h"
+#include "flow/tutorial/tutorial_launcher.h"
 #include "model/bonus/daily_bonus.h"
 #include "support/container.h"
 
@@ -30,22 +31,31 @@ private:
 };
 
 // Opens the dialog when a bonus day arrives between pipelines. One that arrives during a pipeline is left to the stage.
+// One that arrives during a lesson waits until the lesson is through: the dialog manager shows a dialog by closing the
+// others, so the bonus and the lesson's line would close each other unread.
 class DailyBonusLauncher final : public Logic::IDailyBonusHandler {
 public:
     DailyBonusLauncher(std::shared_ptr<Logic::DailyBonusManager> manager,
                        std::shared_ptr<Kovo::DialogManager> dialogManager,
                        std::shared_ptr<IDailyBonusDialogFactory> dialogFactory,
-                       std::shared_ptr<GameController> gameController);
+                       std::shared_ptr<GameController> gameController,
+                       std::shared_ptr<ITutorialSequenceLauncher> lessons, std::shared_ptr<Kovo::Scheduler> scheduler);
 
     void OnBonus() override;
     void Launch();
 
 private:
+    bool IsLessonUnderWay() const { return _lessons && !_lessons->IsDone(); }
+    void LaunchWhenTheLessonIsThrough();
+
     std::shared_ptr<Logic::DailyBonusManager> _manager;
     Logic::Subscription _subscription = _manager->Subscribe(this);
     std::shared_ptr<Kovo::DialogManager> _dialogManager;
     std::shared_ptr<IDailyBonusDialogFactory> _dialogFactory;
     std::shared_ptr<GameController> _gameController;
+    std::shared_ptr<ITutorialSequenceLauncher> _lessons;
+    bool _isWaitingForTheLesson = false;
+    Kovo::SchedulerSubscription _frames;
 };
 
 } // namespace Zel::UI

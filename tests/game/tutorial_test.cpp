@@ -3,6 +3,7 @@
 #include "flow/controller/game_controller.h"
 #include "model/levels/level_manager.h"
 
+#include <limits>
 #include <map>
 #include <random>
 
@@ -84,16 +85,23 @@ protected:
 
     Names FollowLesson()
     {
+        Names taps = FollowLesson(std::numeric_limits<std::size_t>::max());
+        EXPECT_FALSE(Shows(kBlocker)) << "stuck after " << PrintToString(taps);
+        return taps;
+    }
+
+    // Stops after so many taps.
+    Names FollowLesson(std::size_t most)
+    {
         constexpr int kTooManyTries = 40;
         Names taps;
         _game->Wait(kPause);
         // A lesson's line waits for the turn that it follows to be over, and there is nothing to tap meanwhile.
-        for (int tries = 0; Shows(kBlocker) && tries < kTooManyTries; ++tries) {
+        for (int tries = 0; Shows(kBlocker) && taps.size() < most && tries < kTooManyTries; ++tries) {
             if (std::string tapped = Obey(); tapped != kNothing) {
                 taps.push_back(std::move(tapped));
             }
         }
-        EXPECT_FALSE(Shows(kBlocker)) << "stuck after " << PrintToString(taps);
         return taps;
     }
 
@@ -376,6 +384,44 @@ TEST_F(Tutorial, ALineThatAnotherDialogCoversComesBackAndCountsOnlyOnceGoneThrou
     ASSERT_TRUE(WaitUntilGone("LevelUpDialog"));
     EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), kTaps.at("Stats")));
     EXPECT_THAT(SaveNow().finishedTutorials, Contains("Stats"));
+}
+
+// The day begins while the player is in the middle of a lesson. Neither dialog may close the other unread: the bonus
+// comes once the lesson is through, from the lesson's own turn when it ends with one.
+TEST_F(Tutorial, ADailyBonusThatComesDuringALessonWaitsUntilItIsThrough)
+{
+    constexpr auto kBonus = "DailyBonusDialog";
+    constexpr double kFirstReward = 10;
+    const struct {
+        const char* lesson;
+        std::size_t tapsBefore;
+    } cases[] = {{"Stats", 1}, {"Start", 2}, {"Friend", 4}};
+
+    for (const auto& [lesson, tapsBefore] : cases) {
+        SCOPED_TRACE(std::string(lesson) + " after " + std::to_string(tapsBefore) + " taps");
+        SavedState save = Before(lesson);
+        save.bonusTime = _options.now + 60;
+        Play(save);
+        const Names& taps = kTaps.at(lesson);
+        ASSERT_THAT(FollowLesson(tapsBefore), Pointwise(IsTheNode(), Names(taps.begin(), taps.begin() + tapsBefore)));
+        const double untilTheDay = save.bonusTime - _game->GetNow();
+        ASSERT_GT(untilTheDay, 0);
+        EXPECT_FALSE(_game->WaitUntil([&] { return Shows(kBonus); }, untilTheDay + 5));
+        EXPECT_THAT(SaveNow().activeDays, ElementsAre(0));
+        EXPECT_THAT(SaveNow().finishedTutorials, Not(Contains(lesson)));
+
+        EXPECT_THAT(FollowLesson(), Pointwise(IsTheNode(), Names(taps.begin() + tapsBefore, taps.end())));
+        ASSERT_TRUE(WaitFor(kBonus));
+        const SavedState before = SaveNow();
+        EXPECT_THAT(before.finishedTutorials, Contains(lesson));
+        TapWhenReady("DailyBonusDialog/Button");
+        EXPECT_TRUE(WaitUntilGone(kBonus));
+        const SavedState after = SaveNow();
+        EXPECT_EQ(after.player.pont, before.player.pont + kFirstReward);
+        EXPECT_THAT(after.activeDays, IsEmpty());
+        ExpectTheGameGoesOn();
+        Quit(); // so that the next day is counted from the clock that this run leaves
+    }
 }
 
 // The turns are those that a video offer, an advertisement or the request for a rating follows.
