@@ -19,9 +19,11 @@ struct BusinessComposer {
     static void Compose(ContainerBuilder& builder);
 };
 
-// The factory of the businesses' incomes and payments, from a small container nested in `economy`: the game's, or the
-// forecast's sandbox. A business that cannot be paid for goes onto the loss queue of `economy` instead of away.
-std::shared_ptr<Logic::IActionFactory> MakeTaskActionFactory(const std::shared_ptr<Container>& economy);
+// The factory of the businesses' incomes and payments, kept by the container of the economy they act on: the game's,
+// or the forecast's sandbox. A business that cannot be paid for goes onto that economy's loss queue instead of away.
+struct TaskActionFactory {
+    std::shared_ptr<Logic::IActionFactory> actions;
+};
 
 // The forecast's sandbox: a container of its own that only reads the real game, and in which every ranged amount is at
 // its lowest. Its IBusinessLossAnalyser is what the game container answers.

@@ -1,14 +1,7 @@
 #pragma once
 
-#include <memory>
-
 namespace Zel {
-class Container;
 class ContainerBuilder;
-} // namespace Zel
-
-namespace Zel::Logic {
-class IActionFactory;
 }
 
 namespace Zel::Composition {
@@ -17,8 +10,5 @@ namespace Zel::Composition {
 struct LibrariesComposer {
     static void Compose(ContainerBuilder& builder);
 };
-
-// The factory of the outcome events, from a small container nested in the game's.
-std::shared_ptr<Logic::IActionFactory> MakeEventActionFactory(const std::shared_ptr<Container>& game);
 
 } // namespace Zel::Composition
