@@ -111,22 +111,29 @@ std::shared_ptr<IBusinessLossAnalyser> MakeBusinessLossAnalyser(Container& game)
     return BuildForecastSandbox(game)->resolve<IBusinessLossAnalyser>();
 }
 
-void BusinessComposer::Compose(ContainerBuilder& builder)
+void BusinessComposer::ComposeChain(ContainerBuilder& builder)
 {
     builder.registerType<BusinessManagerTurnDecorator>()
         .as<IBusinessManager>()
         .with<IBusinessManager, BusinessManagerTaskDecorator>()
         .singleInstance();
     builder.registerType<BusinessManagerTaskDecorator>().with<IBusinessManager, BusinessManager>().singleInstance();
-    builder.registerInstanceFactory(MakeLiveTaskFactory).as<IBusinessTaskFactory>().singleInstance();
-    builder.registerInstanceFactory(MakeTaskActionFactory).singleInstance();
+}
 
+void BusinessComposer::ComposeTasks(ContainerBuilder& builder)
+{
     builder
         .registerInstanceFactory([](Container& game) { return MakePaymentInfoLibrary(*game.resolve<GameSettings>()); })
         .singleInstance();
+    builder.registerInstanceFactory(MakeLiveTaskFactory).as<IBusinessTaskFactory>().singleInstance();
+    builder.registerInstanceFactory(MakeTaskActionFactory).singleInstance();
+}
+
+void BusinessComposer::ComposeLoss(ContainerBuilder& builder)
+{
+    builder.registerInstanceFactory(MakeBusinessLossAnalyser).singleInstance();
     builder.registerType<BusinessRestoreBonusManager>().singleInstance();
     builder.registerType<BusinessLossResolver>().singleInstance();
-    builder.registerInstanceFactory(MakeBusinessLossAnalyser).singleInstance();
 }
 
 } // namespace Zel::Composition

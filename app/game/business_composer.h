@@ -14,9 +14,15 @@ class IBusinessLossAnalyser;
 
 namespace Zel::Composition {
 
-// Registers the live view of the owned businesses, their tasks, and what settles and foresees their loss.
+// Registers the live view of the owned businesses, their tasks, and what settles and foresees their loss, each part
+// where the game's order of registration puts it.
 struct BusinessComposer {
-    static void Compose(ContainerBuilder& builder);
+    // The view: a business bought is stamped with its turn and brings its tasks.
+    static void ComposeChain(ContainerBuilder& builder);
+    // What keeping a business costs, and the templates of its incomes and payments.
+    static void ComposeTasks(ContainerBuilder& builder);
+    // The forecast, the bonus for a rescue, and the settling of a loss.
+    static void ComposeLoss(ContainerBuilder& builder);
 };
 
 // The factory of the businesses' incomes and payments, kept by the container of the economy they act on: the game's,

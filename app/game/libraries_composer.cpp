@@ -63,12 +63,16 @@ std::shared_ptr<Cache<SuperEventSource>> MakeQuestionSources(Container& game)
 
 } // namespace
 
-void LibrariesComposer::Compose(ContainerBuilder& builder)
+void LibrariesComposer::ComposeCaches(ContainerBuilder& builder)
 {
     builder.registerInstanceFactory(MakeItems).singleInstance();
     builder.registerInstanceFactory(MakeEvents).singleInstance();
     builder.registerInstanceFactory(MakeQuestions).singleInstance();
     builder.registerInstanceFactory(MakeQuestionSources).singleInstance();
+}
+
+void LibrariesComposer::ComposeSelectors(ContainerBuilder& builder)
+{
     builder.registerType<SuperEventSelector>().singleInstance();
     builder.registerType<EventSelector>().singleInstance();
 }
