@@ -91,7 +91,7 @@ std::shared_ptr<INodeContext> AppContext::CreateStartSceneContext()
 
 std::shared_ptr<INodeContext> AppContext::CreateSplashSceneContext()
 {
-    return std::make_shared<SplashSceneContext>(std::make_shared<StartSceneStarter>(*this));
+    return std::make_shared<SplashSceneContext>(_container, std::make_shared<StartSceneStarter>(*this));
 }
 
 } // namespace Zel::Composition

@@ -11,11 +11,24 @@ using namespace Logic;
 
 namespace {
 
-// One template per business row, whose tasks act on `economy`.
-std::shared_ptr<BusinessTaskFactory> MakeTaskFactory(const std::shared_ptr<Container>& economy,
-                                                     std::shared_ptr<TurnCounter> turns, const GameSettings& settings)
+// Only the business manager is its own: the other collaborators, the hero's level among them, are those of `economy`.
+std::shared_ptr<TaskActionFactory> MakeTaskActionFactory(Container& economy)
 {
-    const auto actions = MakeTaskActionFactory(economy);
+    ContainerBuilder builder;
+    builder.registerType<BusinessManagerLossDecorator>();
+    builder.registerType<ActionFactory>()
+        .as<IActionFactory>()
+        .with<IBusinessManager, BusinessManagerLossDecorator>()
+        .singleInstance();
+    const auto actions = builder.build(economy.shared_from_this())->resolve<IActionFactory>();
+    return std::make_shared<TaskActionFactory>(TaskActionFactory{actions});
+}
+
+// One template per business row, whose tasks act on `economy`.
+std::shared_ptr<BusinessTaskFactory> MakeTaskFactory(Container& economy, std::shared_ptr<TurnCounter> turns,
+                                                     const GameSettings& settings)
+{
+    const auto actions = economy.resolve<TaskActionFactory>()->actions;
     auto factory = std::make_shared<BusinessTaskFactory>(std::move(turns));
     for (const Reader::BusinessEntry& row : settings.business) {
         factory->Add(row.business, row.MakeTasks(actions.get()));
@@ -25,7 +38,7 @@ std::shared_ptr<BusinessTaskFactory> MakeTaskFactory(const std::shared_ptr<Conta
 
 std::shared_ptr<BusinessTaskFactory> MakeLiveTaskFactory(Container& game)
 {
-    return MakeTaskFactory(game.shared_from_this(), game.resolve<TurnCounter>(), *game.resolve<GameSettings>());
+    return MakeTaskFactory(game, game.resolve<TurnCounter>(), *game.resolve<GameSettings>());
 }
 
 std::shared_ptr<BusinessPaymentInfoLibrary> MakePaymentInfoLibrary(const GameSettings& settings)
@@ -41,17 +54,6 @@ std::shared_ptr<BusinessPaymentInfoLibrary> MakePaymentInfoLibrary(const GameSet
 }
 
 } // namespace
-
-std::shared_ptr<IActionFactory> MakeTaskActionFactory(const std::shared_ptr<Container>& economy)
-{
-    ContainerBuilder builder;
-    builder.registerType<BusinessManagerLossDecorator>();
-    builder.registerType<ActionFactory>()
-        .as<IActionFactory>()
-        .with<IBusinessManager, BusinessManagerLossDecorator>()
-        .singleInstance();
-    return builder.build(economy)->resolve<IActionFactory>();
-}
 
 std::shared_ptr<Container> BuildForecastSandbox(Container& game)
 {
@@ -72,11 +74,11 @@ std::shared_ptr<Container> BuildForecastSandbox(Container& game)
     builder.registerInstanceFactory([settings](Container&) { return MakePaymentInfoLibrary(*settings); })
         .singleInstance();
     builder
-        .registerInstanceFactory([settings, realTurns](Container& sandbox) {
-            return MakeTaskFactory(sandbox.shared_from_this(), realTurns, *settings);
-        })
+        .registerInstanceFactory(
+            [settings, realTurns](Container& sandbox) { return MakeTaskFactory(sandbox, realTurns, *settings); })
         .as<IBusinessTaskFactory>()
         .singleInstance();
+    builder.registerInstanceFactory(MakeTaskActionFactory).singleInstance();
     builder.registerType<BusinessLossQueue>().singleInstance();
     builder.registerInstance(realLevel);
 
@@ -109,21 +111,29 @@ std::shared_ptr<IBusinessLossAnalyser> MakeBusinessLossAnalyser(Container& game)
     return BuildForecastSandbox(game)->resolve<IBusinessLossAnalyser>();
 }
 
-void BusinessComposer::Compose(ContainerBuilder& builder)
+void BusinessComposer::ComposeChain(ContainerBuilder& builder)
 {
     builder.registerType<BusinessManagerTurnDecorator>()
         .as<IBusinessManager>()
         .with<IBusinessManager, BusinessManagerTaskDecorator>()
         .singleInstance();
     builder.registerType<BusinessManagerTaskDecorator>().with<IBusinessManager, BusinessManager>().singleInstance();
-    builder.registerInstanceFactory(MakeLiveTaskFactory).as<IBusinessTaskFactory>().singleInstance();
+}
 
+void BusinessComposer::ComposeTasks(ContainerBuilder& builder)
+{
     builder
         .registerInstanceFactory([](Container& game) { return MakePaymentInfoLibrary(*game.resolve<GameSettings>()); })
         .singleInstance();
+    builder.registerInstanceFactory(MakeLiveTaskFactory).as<IBusinessTaskFactory>().singleInstance();
+    builder.registerInstanceFactory(MakeTaskActionFactory).singleInstance();
+}
+
+void BusinessComposer::ComposeLoss(ContainerBuilder& builder)
+{
+    builder.registerInstanceFactory(MakeBusinessLossAnalyser).singleInstance();
     builder.registerType<BusinessRestoreBonusManager>().singleInstance();
     builder.registerType<BusinessLossResolver>().singleInstance();
-    builder.registerInstanceFactory(MakeBusinessLossAnalyser).singleInstance();
 }
 
 } // namespace Zel::Composition

@@ -1,14 +1,11 @@
 #include "app/game/game_container.h"
 
-#include "app/game/business_composer.h"
 #include "app/game/game_compilator.h"
-#include "app/game/libraries_composer.h"
+#include "app/game/game_composer.h"
 #include "app/game/new_game.h"
-#include "app/game/rules_composer.h"
 #include "data/save/game_loader.h"
 #include "data/settings/game_settings.h"
 #include "model/actions/action_factory.h"
-#include "services/analytics/game_reporters.h"
 #include "support/non_lazy.h"
 
 namespace Zel::Composition {
@@ -30,25 +27,17 @@ void ComposeSavedState(ContainerBuilder& builder, Container& appContainer)
     compilator->Finish();
 }
 
-// They see each turn after the rules have made it.
-void ComposeGameReporters(ContainerBuilder& builder)
-{
-    builder.registerType<UI::FailAnalyticsGameComponent>().as<Logic::IGameComponent>().singleInstance();
-    builder.registerType<UI::ItemsAnalyticsGameComponent>().as<Logic::IGameComponent>().singleInstance();
-}
-
 } // namespace
 
 std::shared_ptr<Container> BuildGameContainer(const std::shared_ptr<Container>& appContainer,
                                               const std::function<void(ContainerBuilder&)>& composeMore)
 {
-    // The per-turn components run in the order of registration: tasks and the losing rule, then those of the state.
+    // The per-turn components run in the order of registration: tasks and the losing rule, those of the state, the
+    // turn counter, then the reporters.
     ContainerBuilder builder;
-    RulesComposer::Compose(builder);
+    GameComposer::ComposeTurnStart(builder);
     ComposeSavedState(builder, *appContainer);
-    ComposeGameReporters(builder);
-    BusinessComposer::Compose(builder);
-    LibrariesComposer::Compose(builder);
+    GameComposer::Compose(builder);
     if (composeMore) {
         composeMore(builder);
     }

@@ -30,9 +30,22 @@ std::shared_ptr<Cache<Item>> MakeItems(Container& game)
     return MakeCache(game.resolve<GameSettings>()->items, [&](const auto& row) { return row.MakeItem(actions.get()); });
 }
 
+// Unlike an item, an event cannot empty the safe, and a business it takes is only queued for loss.
+std::shared_ptr<IActionFactory> MakeEventActionFactory(Container& game)
+{
+    ContainerBuilder builder;
+    builder.registerType<SafeParameterComponentDecorator>();
+    builder.registerType<ActionFactory>()
+        .as<IActionFactory>()
+        .with<IParameterComponent, SafeParameterComponentDecorator>()
+        .with<IBusinessManager, BusinessManagerLossEventsDecorator>()
+        .singleInstance();
+    return builder.build(game.shared_from_this())->resolve<IActionFactory>();
+}
+
 std::shared_ptr<Cache<Event>> MakeEvents(Container& game)
 {
-    const auto actions = MakeEventActionFactory(game.shared_from_this());
+    const auto actions = MakeEventActionFactory(game);
     return MakeCache(game.resolve<GameSettings>()->events,
                      [&](const auto& row) { return row.MakeEvent(actions.get()); });
 }
@@ -50,25 +63,16 @@ std::shared_ptr<Cache<SuperEventSource>> MakeQuestionSources(Container& game)
 
 } // namespace
 
-// Unlike an item, an event cannot empty the safe, and a business it takes is only queued for loss.
-std::shared_ptr<IActionFactory> MakeEventActionFactory(const std::shared_ptr<Container>& game)
-{
-    ContainerBuilder builder;
-    builder.registerType<SafeParameterComponentDecorator>();
-    builder.registerType<ActionFactory>()
-        .as<IActionFactory>()
-        .with<IParameterComponent, SafeParameterComponentDecorator>()
-        .with<IBusinessManager, BusinessManagerLossEventsDecorator>()
-        .singleInstance();
-    return builder.build(game)->resolve<IActionFactory>();
-}
-
-void LibrariesComposer::Compose(ContainerBuilder& builder)
+void LibrariesComposer::ComposeCaches(ContainerBuilder& builder)
 {
     builder.registerInstanceFactory(MakeItems).singleInstance();
     builder.registerInstanceFactory(MakeEvents).singleInstance();
     builder.registerInstanceFactory(MakeQuestions).singleInstance();
     builder.registerInstanceFactory(MakeQuestionSources).singleInstance();
+}
+
+void LibrariesComposer::ComposeSelectors(ContainerBuilder& builder)
+{
     builder.registerType<SuperEventSelector>().singleInstance();
     builder.registerType<EventSelector>().singleInstance();
 }

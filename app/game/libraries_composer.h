@@ -1,24 +1,16 @@
 #pragma once
 
-#include <memory>
-
 namespace Zel {
-class Container;
 class ContainerBuilder;
-} // namespace Zel
-
-namespace Zel::Logic {
-class IActionFactory;
 }
 
 namespace Zel::Composition {
 
-// Registers the items, questions and outcomes made from the settings, and the selectors that pick among them.
+// Registers the items, questions and outcomes made from the settings, and the selectors that pick among them, each
+// part where the game's order of registration puts it.
 struct LibrariesComposer {
-    static void Compose(ContainerBuilder& builder);
+    static void ComposeCaches(ContainerBuilder& builder);
+    static void ComposeSelectors(ContainerBuilder& builder);
 };
-
-// The factory of the outcome events, from a small container nested in the game's.
-std::shared_ptr<Logic::IActionFactory> MakeEventActionFactory(const std::shared_ptr<Container>& game);
 
 } // namespace Zel::Composition

@@ -43,25 +43,38 @@ public:
 
     void SetSectionsLayersState(UI::LayerPositions positions) override
     {
-        _builder.registerInstance(std::make_shared<UI::SectionsLayerState>(std::move(positions)));
+        RegisterMadeFrom<UI::SectionsLayerState>(std::move(positions));
     }
 
     void SetItemsLayersState(UI::LayerPositions positions) override
     {
-        _builder.registerInstance(std::make_shared<UI::ItemsLayerState>(std::move(positions)));
+        RegisterMadeFrom<UI::ItemsLayerState>(std::move(positions));
     }
 
-    void SetCheckedItemsState(Names itemNames) override
-    {
-        _builder.registerInstance(std::make_shared<Logic::ItemsChecker>(itemNames));
-    }
+    void SetCheckedItemsState(Names itemNames) override { RegisterMadeFrom<Logic::ItemsChecker>(std::move(itemNames)); }
 
     void SetFinishedTutorialStages(Names sequenceNames) override
     {
         TutorialComposer::Compose(_builder, std::move(sequenceNames));
     }
 
-    void SetWasRated(bool wasRated) override { RateDialogComposer::Compose(_builder, wasRated); }
+    // Each load of the permanent part ends here, saved or not: the ads come after the tutorial, before the prompt.
+    void SetWasRated(bool wasRated) override
+    {
+        AdsComposer::Compose(_builder);
+        RateDialogComposer::Compose(_builder, wasRated);
+    }
+
+private:
+    // A single T, made from the saved value when it is first asked for.
+    template <class T, class Value>
+    void RegisterMadeFrom(Value value)
+    {
+        _builder
+            .registerInstanceFactory(
+                [value = std::move(value)](Container&) mutable { return std::make_shared<T>(std::move(value)); })
+            .singleInstance();
+    }
 };
 
 void LoadPermanentState(UI::GameLoader& loader, const std::shared_ptr<UI::IStateCompilator>& compilator)
@@ -88,8 +101,6 @@ void StateStorageComposer::Compose(ContainerBuilder& builder, UI::GameLoader& lo
 {
     const auto compilator = std::make_shared<StateCompilator>(builder);
     LoadPermanentState(loader, compilator);
-    AdsComposer::Compose(builder);
-
     LoadGameState(loader, compilator);
     builder.registerType<UI::StateFacade>().as<UI::IStateFacade>().singleInstance();
     builder.registerType<UI::StateSerializer>().singleInstance();

@@ -7,7 +7,7 @@ namespace Zel::Composition {
 
 // Turns the saved interface state, or its defaults, into the services that hold it.
 struct StateStorageComposer {
-    // All of them, and the serializer that saves them again.
+    // All of them, with the ads between the tutorial and the rating prompt, and the serializer that saves them again.
     static void Compose(ContainerBuilder& builder, UI::GameLoader& loader);
 
     // Only the sound manager.

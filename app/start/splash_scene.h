@@ -24,7 +24,11 @@ namespace Zel::Composition {
 // Shows the two splashes, then hands over to the starter.
 class SplashSceneContext final : public INodeContext {
 public:
-    explicit SplashSceneContext(std::shared_ptr<IStarter> starter) : _starter(std::move(starter)) {}
+    // The splashes need nothing of the application container.
+    SplashSceneContext(const std::shared_ptr<Container>& /*appContainer*/, std::shared_ptr<IStarter> starter)
+        : _starter(std::move(starter))
+    {
+    }
 
     Engine::Node* Create(Engine::Rect rect) override;
 

@@ -1,9 +1,9 @@
 #include "app/game/business_composer.h"
 #include "app/game/game_container.h"
-#include "app/game/libraries_composer.h"
 #include "data/info/item_cache_filler.h"
 #include "data/save/game_loader.h"
 #include "data/save/game_values.h"
+#include "data/settings/game_settings.h"
 #include "data/storage/binary_layout.h"
 #include "engine/platform/files.h"
 #include "model/actions/action_factory.h"
@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -82,15 +83,20 @@ protected:
         Launch();
     }
 
-    void Launch()
+    // `editTables` changes the rows as read, before the game is made from them.
+    void Launch(const std::function<void(Composition::GameSettings&)>& editTables = {})
     {
         ContainerBuilder app;
         Composition::AnalyticsComposer::Compose(app);
         app.registerInstance<UI::IAnalyticsBridge>(analytics);
         Composition::SaveFileComposer::Compose(app);
         Composition::GameSettingsComposer::Compose(app);
+        const auto appContainer = app.build();
+        if (editTables) {
+            editTables(*appContainer->resolve<Composition::GameSettings>());
+        }
         game = Composition::BuildGameContainer(
-            app.build(), [this](ContainerBuilder& builder) { builder.registerInstance(random).as<Randomizer>(); });
+            appContainer, [this](ContainerBuilder& builder) { builder.registerInstance(random).as<Randomizer>(); });
     }
 
     Value Snapshot()
@@ -172,25 +178,52 @@ TEST_F(GameContainer, TheGameReportsTheLastEnergyAFriendALevelAndTheLoss)
                 ElementsAre("nomoves", "addfriend friend1", "achieved level2", "warning1", "warning2", "wasted"));
 }
 
-// A level condition can come only from an item row today, but whatever the tables make asks the real hero.
+// What no table can write yet: a condition on the hero's level in an outcome.
+class LevelAtLeast final : public Reader::ConditionEntry {
+public:
+    explicit LevelAtLeast(int level) : _level(level) {}
+
+    std::unique_ptr<Condition> MakeCondition(IActionFactory* factory) const override
+    {
+        return factory->CreateLevelEqualOrGreater(_level);
+    }
+
+private:
+    int _level;
+};
+
+// A level condition can come only from an item row today, but whatever the game makes asks the real hero: items,
+// outcomes, the incomes and payments of businesses, and those of the forecast.
 TEST_F(GameContainer, EveryActionFactoryOfAGameAsksTheHerosLevel)
 {
+    Launch([](Composition::GameSettings& tables) {
+        for (Reader::EventEntry& row : tables.events) {
+            row.conditions.push_back(std::make_unique<LevelAtLeast>(1));
+        }
+    });
     const std::shared_ptr<IActionFactory> factories[] = {
         game->resolve<IActionFactory>(),
-        Composition::MakeEventActionFactory(game),
-        Composition::MakeTaskActionFactory(game),
-        Composition::MakeTaskActionFactory(Composition::BuildForecastSandbox(*game)),
+        game->resolve<Composition::TaskActionFactory>()->actions,
+        Composition::BuildForecastSandbox(*game)->resolve<Composition::TaskActionFactory>()->actions,
     };
-    std::vector<std::unique_ptr<Condition>> levelOne;
+    std::vector<std::unique_ptr<Condition>> made;
     for (const auto& factory : factories) {
-        levelOne.push_back(factory->CreateLevelEqualOrGreater(1));
-        EXPECT_FALSE(levelOne.back()->IsAvailable()) << levelOne.size();
+        made.push_back(factory->CreateLevelEqualOrGreater(1));
     }
+    std::vector<const Condition*> levelOne = {Get<Cache<Event>>().Find("exam_pass")->condition.get()};
+    for (const auto& condition : made) {
+        levelOne.push_back(condition.get());
+    }
+
+    const auto expectEach = [&levelOne](bool isAvailable) {
+        for (std::size_t index = 0; index < levelOne.size(); ++index) {
+            EXPECT_EQ(levelOne[index]->IsAvailable(), isAvailable) << index;
+        }
+    };
+    expectEach(false);
     Play("work1", 5);
     ASSERT_EQ(Get<ILevelComponent>().GetLevel(), 1);
-    for (const auto& condition : levelOne) {
-        EXPECT_TRUE(condition->IsAvailable()) << &condition - levelOne.data();
-    }
+    expectEach(true);
 }
 
 TEST_F(GameContainer, ALostGameKeepsOnlyEnergyBonusAndPets)

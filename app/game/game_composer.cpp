@@ -1,5 +1,7 @@
-#include "app/game/rules_composer.h"
+#include "app/game/game_composer.h"
 
+#include "app/game/business_composer.h"
+#include "app/game/libraries_composer.h"
 #include "data/save/game_serializer.h"
 #include "data/settings/game_settings.h"
 #include "model/actions/action_factory.h"
@@ -9,6 +11,7 @@
 #include "model/losing/parameter_restorer.h"
 #include "model/tasks/task_manager.h"
 #include "model/unlock/unlock_manager.h"
+#include "services/analytics/game_reporters.h"
 #include "support/container.h"
 
 namespace Zel::Composition {
@@ -46,28 +49,38 @@ std::shared_ptr<UnlockManager> MakeUnlockManager(Container& game)
 
 } // namespace
 
-void RulesComposer::Compose(ContainerBuilder& builder)
+void GameComposer::ComposeTurnStart(ContainerBuilder& builder)
 {
+    builder.registerType<GameDispatcher>().singleInstance();
     builder.registerInstanceFactory(MakeTaskManager).as<IGameComponent>().asSelf().singleInstance();
     builder.registerType<FailDetector>().as<IGameComponent>().asSelf().singleInstance();
-    builder.registerType<GameDispatcher>().singleInstance();
+}
 
+void GameComposer::Compose(ContainerBuilder& builder)
+{
+    builder.registerType<UI::FailAnalyticsGameComponent>().as<IGameComponent>().singleInstance();
+    builder.registerType<UI::ItemsAnalyticsGameComponent>().as<IGameComponent>().singleInstance();
+    builder.registerType<ParameterRestorer>().singleInstance();
+    builder.registerType<GameFacade>().as<IGameFacade>().singleInstance();
     builder.registerType<ParameterComponentFacade>().as<IParameterComponent>().singleInstance();
-    builder.registerType<StandartRandomizer>().as<Randomizer>().singleInstance();
+    BusinessComposer::ComposeChain(builder);
+    builder.registerInstanceFactory(MakeVideoBonus).singleInstance();
+    LibrariesComposer::ComposeCaches(builder);
+    BusinessComposer::ComposeTasks(builder);
+
     builder.registerType<ActionFactory>().as<IActionFactory>().singleInstance();
+    builder.registerType<StandartRandomizer>().as<Randomizer>().singleInstance();
+    LibrariesComposer::ComposeSelectors(builder);
     builder.registerInstanceFactory(MakeUnlockManager).singleInstance();
     builder.registerType<SafeFacade>().singleInstance();
-
-    builder.registerInstanceFactory(MakeVideoBonus).singleInstance();
-    builder.registerType<ParameterRestorer>().singleInstance();
-    builder.registerType<ShopActionFactory>().singleInstance();
 
     builder.registerType<Time>().as<ITime>().singleInstance();
     builder.registerType<TimerScheduler>().as<ITimerScheduler>().asSelf().singleInstance();
     builder.registerType<EnergySpender>().singleInstance();
     builder.registerType<EnergyFacade>().singleInstance();
+    builder.registerType<ShopActionFactory>().singleInstance();
 
-    builder.registerType<GameFacade>().as<IGameFacade>().singleInstance();
+    BusinessComposer::ComposeLoss(builder);
     builder.registerType<GameSerializer>().singleInstance();
 }
 
