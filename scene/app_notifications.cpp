@@ -15,6 +15,12 @@ AppNotificationManager::AppNotificationManager()
 {
 }
 
+AppNotificationManager::~AppNotificationManager()
+{
+    _foreground.reset();
+    _background.reset();
+}
+
 void AppNotificationManager::OnAppEnter() const
 {
     Post(&IAppHandler::OnAppEnter);

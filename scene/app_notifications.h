@@ -3,6 +3,8 @@
 #include "engine/core/events.h"
 #include "model/dispatcher.h"
 
+#include <optional>
+
 namespace Zel::Kovo {
 
 // Hears when the application leaves the foreground and when it returns.
@@ -17,6 +19,7 @@ public:
 class AppNotificationManager final : public Logic::Dispatcher<IAppHandler> {
 public:
     AppNotificationManager();
+    ~AppNotificationManager();
 
     void OnAppEnter() const;
     void OnAppExit() const;
@@ -30,8 +33,9 @@ public:
     static Engine::EventListener Subscribe(std::string name, std::function<void()> callback);
 
 private:
-    Engine::EventListener _foreground;
-    Engine::EventListener _background;
+    // Optional only so that the destructor can let them go in the order in which they came.
+    std::optional<Engine::EventListener> _foreground;
+    std::optional<Engine::EventListener> _background;
 };
 
 } // namespace Zel::Kovo

@@ -39,9 +39,7 @@ FailDialog::ClickCallback FailDialog::onLocateClickCallback(const std::string& n
 
 void FailDialog::Restart()
 {
-    if (!std::exchange(_isRestarting, true)) {
-        _delegate->Restart();
-    }
+    _delegate->Restart();
 }
 
 FailGameStage::FailGameStage(std::shared_ptr<Kovo::DialogManager> dialogManager,

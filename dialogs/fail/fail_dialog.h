@@ -49,7 +49,6 @@ private:
     void Restart();
 
     std::shared_ptr<IFailDialogDelegate> _delegate;
-    bool _isRestarting = false;
 };
 
 // Makes the fail dialog for the stat that lost the game.

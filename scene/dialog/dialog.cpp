@@ -41,33 +41,31 @@ void Dialog::Show()
 
 void Dialog::Hide()
 {
-    if (auto* timeline = GetActionTimeline(this)) {
-        // A press already on one of its buttons would act for a dialog that has been sent away, and a new tap would
-        // send it away a second time.
-        Engine::Director::Get().CancelTouch();
-        RaiseShield();
-        HideAnimationWillStart(GetAnimationDuration(timeline, kExit));
+    if (const auto* timeline = GetActionTimeline(this)) {
+        StartLeaving(GetAnimationDuration(timeline, kExit));
         PlayAnimation(this, kExit);
     }
 }
 
 void Dialog::HideAndRemove()
 {
-    if (auto* timeline = GetActionTimeline(this)) {
-        timeline->SetEndCallback(kExit, [this] {
-            HideAnimationDidEnd();
-            Remove();
-        });
-        Hide();
+    if (const auto* timeline = GetActionTimeline(this)) {
+        StartLeaving(GetAnimationDuration(timeline, kExit));
+        // A handler of that notice may have removed the dialog, and with it the timeline.
+        if (auto* leaving = GetActionTimeline(this)) {
+            leaving->SetEndCallback(kExit, [this] {
+                HideAnimationDidEnd();
+                Remove();
+            });
+        }
+        PlayAnimation(this, kExit);
     }
 }
 
 void Dialog::Remove()
 {
-    if (!std::exchange(_isRemoved, true)) {
-        Done();
-        RemoveFromParent();
-    }
+    Done();
+    RemoveFromParent();
 }
 
 void Dialog::Close()
@@ -122,6 +120,15 @@ void Dialog::SendMessage(const std::string& message)
 void Dialog::Done()
 {
     Post([&](IDialogHandler* handler) { handler->OnDone(this); });
+}
+
+void Dialog::StartLeaving(float duration)
+{
+    // A press already on one of its buttons would act for a dialog that has been sent away, and a new tap would send
+    // it away a second time.
+    Engine::Director::Get().CancelTouch();
+    RaiseShield();
+    HideAnimationWillStart(duration);
 }
 
 Engine::Node* Dialog::RaiseShield()

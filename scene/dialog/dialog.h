@@ -55,10 +55,10 @@ protected:
     virtual void Done();
 
 private:
+    void StartLeaving(float duration);
     Engine::Node* RaiseShield();
 
     Engine::RefPtr<Engine::Node> _shield;
-    bool _isRemoved = false;
 };
 
 // A dialog whose frame grows or shrinks by as much as its "Content" did while loading.

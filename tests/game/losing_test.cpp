@@ -1,10 +1,14 @@
 #include "data/save/game_saver.h"
 #include "dialogs/fail/alert_dialog.h"
 #include "dialogs/fail/fail_dialog.h"
+#include "engine/platform/files.h"
 #include "engine/scene_file/reader_registry.h"
 #include "model/game/game.h"
+#include "tests/common/environment_variable.h"
 #include "tests/game/container_probe.h"
 #include "tests/game/game_test.h"
+
+#include <sstream>
 
 namespace Zel::Testing {
 namespace {
@@ -163,6 +167,8 @@ protected:
             <Button name="Panel" style="red" center="50% 50%" click="Restart"/></FailDialog>)");
     }
 
+    static bool IsReadyToRestart(const Drive::NodeInfo& node) { return node.takesTouch && node.click == "Restart"; }
+
     void PlayProbed(SavedState save)
     {
         save.energy = 300;
@@ -207,14 +213,34 @@ TEST_F(LosingProbed, AfterRestartTheLostGameIsNeverSavedAgain)
     EXPECT_EQ(ReadSave().player.love.value, 100);
 }
 
+// The scene change that a restart begins takes no touches, so neither a tap that comes in the same frame nor one
+// during the fade, once the new game has saved itself, gives up the new game.
 TEST_F(LosingProbed, ASecondTapOnRestartDoesNothing)
 {
+    const std::string reports = _data.GetPath("analytics.jsonl");
+    const EnvironmentVariable analytics("BRINDLEFOX_ANALYTICS_FILE", reports);
     PlayProbed(AtZero(Love, 5));
-    const auto restart = dynamic_cast<UI::FailDialog&>(*_game->Get("FailDialog").node).onLocateClickCallback("Restart");
-    restart();
-    _game->Away(1); // the new game saves itself, and a second restart would wipe that
-    restart();
+    ASSERT_TRUE(_game->WaitUntil([this] { return _game->Find(IsReadyToRestart).has_value(); }, 2));
+    const Engine::Vec2 restart = _game->Find(IsReadyToRestart)->GetCenter();
+    Engine::Director& director = _game->GetDirector();
+    director.BeginTouch(director.ToWorld(restart));
+    _game->RunFrames();
+    director.EndTouch(director.ToWorld(restart));
+    director.BeginTouch(director.ToWorld(restart));
+    director.EndTouch(director.ToWorld(restart));
+    _game->Away(1);
+    _game->Tap(restart);
+    WaitForNewScene();
+
     EXPECT_EQ(ReadSave().player.love.value, 100);
+    std::istringstream reported(Engine::Files::ReadFile(reports).value_or(""));
+    std::vector<std::string> restarts;
+    for (std::string line; std::getline(reported, line);) {
+        if (line.find("startagain") != std::string::npos) {
+            restarts.push_back(line);
+        }
+    }
+    EXPECT_THAT(restarts, SizeIs(1));
 }
 
 TEST_F(LosingProbed, AWarningWithoutALineMakesNoDialog)

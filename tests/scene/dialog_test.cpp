@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Zel::Kovo {
 namespace {
 
@@ -52,13 +54,20 @@ protected:
 
     void OnShowAnimationWillStart(Dialog* dialog, float) override { Note(dialog, "entering"); }
     void OnShowAnimationDidEnd(Dialog* dialog) override { Note(dialog, "shown"); }
-    void OnHideAnimationWillStart(Dialog* dialog, float) override { Note(dialog, "leaving"); }
+    void OnHideAnimationWillStart(Dialog* dialog, float) override
+    {
+        Note(dialog, "leaving");
+        if (_onLeaving) {
+            _onLeaving(dialog);
+        }
+    }
     void OnHideAnimationDidEnd(Dialog* dialog) override { Note(dialog, "hidden"); }
     void OnMessage(Dialog* dialog, const std::string& message) override { Note(dialog, message); }
     void OnDone(Dialog* dialog) override { Note(dialog, "done"); }
     void Note(Dialog* dialog, const std::string& what) { _notices.push_back(dialog->GetName() + " " + what); }
 
     std::vector<std::string> _notices;
+    std::function<void(Dialog*)> _onLeaving;
     Testing::Stage _stage;
     Testing::SceneFixture _scenes;
     std::shared_ptr<Container> _container = ContainerBuilder().build();
@@ -152,6 +161,19 @@ TEST_F(Dialogs, ACoveredDialogThatClosesGoesAtOnceAndLeavesTheTopAlone)
     below->Close();
     _stage.Wait(0.3f);
     EXPECT_THAT(TakeNotices(), ElementsAre("A Close", "A done"));
+}
+
+TEST_F(Dialogs, AHandlerMayRemoveADialogThatStartsToLeave)
+{
+    _manager.Show(Make("A"));
+    _stage.Wait(0.3f);
+    TakeNotices();
+    _onLeaving = [](Dialog* dialog) { dialog->Remove(); };
+
+    _manager.Close();
+    _stage.Wait(0.3f);
+    EXPECT_THAT(TakeNotices(), ElementsAre("A leaving", "A done"));
+    EXPECT_THAT(_stage.GetScene().GetChildren(), IsEmpty());
 }
 
 TEST_F(Dialogs, ADialogMayOutliveItsManager)
