@@ -31,8 +31,8 @@ bool HasDesktop()
 // Broken at spaces into as few lines as the box can hold, of about the same length.
 std::string Wrap(const std::string& text)
 {
-    const std::size_t lines = (text.size() + kLongestLine - 1) / kLongestLine;
-    const std::size_t width = (text.size() + lines - 1) / std::max<std::size_t>(lines, 1);
+    const std::size_t lines = std::max<std::size_t>(1, (text.size() + kLongestLine - 1) / kLongestLine);
+    const std::size_t width = (text.size() + lines - 1) / lines;
     std::string wrapped;
     std::size_t lineStart = 0;
     for (const std::string& word : Reader::Utils::Split(text, ' ')) {

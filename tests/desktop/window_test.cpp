@@ -80,8 +80,9 @@ protected:
     {
         // D-Bus leaks a little. So do OpenGL drivers, which are unloaded before a rule could name them.
         _copy.Write("known leaks", "leak:libdbus-1.so\n");
-        const std::string leaks =
-            renderer == "opengl" ? "detect_leaks=0" : "suppressions='" + _copy.GetPath("known leaks") + "'";
+        const std::string leaks = renderer == "opengl"
+                                      ? "detect_leaks=0"
+                                      : "print_suppressions=0:suppressions='" + _copy.GetPath("known leaks") + "'";
         return std::make_unique<Process>(
             Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
                   "--data-dir", _data.GetPath()},
