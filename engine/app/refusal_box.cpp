@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace Zel::Engine {
 
@@ -28,20 +29,47 @@ bool HasDesktop()
     return isShown && !(GetVariable("DISPLAY").empty() && GetVariable("WAYLAND_DISPLAY").empty());
 }
 
-// Broken at spaces into as few lines as the box can hold, of about the same length.
+// Of UTF-8 text, as many as the box shows: a folder's name may well be in Russian.
+std::size_t CountCharacters(std::string_view text)
+{
+    constexpr unsigned char kContinuation = 0x80;
+    constexpr unsigned char kTopBits = 0xC0;
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](unsigned char byte) { return (byte & kTopBits) != kContinuation; }));
+}
+
+// Broken at spaces so that no line is longer than `width`, where the words allow.
+std::vector<std::string> BreakAt(const std::vector<std::string>& words, std::size_t width)
+{
+    std::vector<std::string> lines;
+    std::size_t lineLength = 0;
+    for (const std::string& word : words) {
+        const std::size_t wordLength = CountCharacters(word);
+        if (lines.empty() || lineLength + 1 + wordLength > width) {
+            lines.push_back(word);
+            lineLength = wordLength;
+        } else {
+            lines.back() += ' ' + word;
+            lineLength += 1 + wordLength;
+        }
+    }
+    return lines;
+}
+
+// In as few lines as the box can hold, of about the same length.
 std::string Wrap(const std::string& text)
 {
-    const std::size_t lines = std::max<std::size_t>(1, (text.size() + kLongestLine - 1) / kLongestLine);
-    const std::size_t width = (text.size() + lines - 1) / lines;
-    std::string wrapped;
-    std::size_t lineStart = 0;
-    for (const std::string& word : Reader::Utils::Split(text, ' ')) {
-        if (!wrapped.empty()) {
-            const bool isFull = wrapped.size() - lineStart + 1 + word.size() > width;
-            wrapped += isFull ? '\n' : ' ';
-            lineStart = isFull ? wrapped.size() : lineStart;
-        }
-        wrapped += word;
+    const std::vector<std::string> words = Reader::Utils::Split(text, ' ');
+    const std::size_t length = CountCharacters(text);
+    const std::size_t fewest = std::max<std::size_t>(1, (length + kLongestLine - 1) / kLongestLine);
+    std::size_t width = (length + fewest - 1) / fewest;
+    std::vector<std::string> lines = BreakAt(words, width);
+    while (lines.size() > fewest && width < kLongestLine) {
+        lines = BreakAt(words, ++width);
+    }
+    std::string wrapped = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        wrapped += '\n' + lines[i];
     }
     return wrapped;
 }

@@ -76,7 +76,7 @@ protected:
         fs::copy(_savePath, _copy.GetPath());
     }
 
-    std::unique_ptr<Process> StartProgram(const std::string& renderer) const
+    std::unique_ptr<Process> StartProgram(const std::string& renderer, const std::string& folder = {}) const
     {
         // D-Bus leaks a little. So do OpenGL drivers, which are unloaded before a rule could name them.
         _copy.Write("known leaks", "leak:libdbus-1.so\n");
@@ -85,7 +85,7 @@ protected:
                                       : "print_suppressions=0:suppressions='" + _copy.GetPath("known leaks") + "'";
         return std::make_unique<Process>(
             Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
-                  "--data-dir", _data.GetPath()},
+                  "--data-dir", folder.empty() ? _data.GetPath() : folder},
             Words{_display.GetVariable(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
                   "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks});
     }
@@ -150,7 +150,8 @@ protected:
     void ExpectCleanEnd() { EXPECT_EQ(_program->Wait(), 0) << _program->GetErrors(); }
 
     // A window of the game's title that is none of `others`, in which `program` shows its words and waits. It says
-    // them on stderr first, and by then its own window is gone, whose number the box may take.
+    // them on stderr first, and by then its own window is gone, whose number the box may take. A box that runs off
+    // the screen cannot be looked at whole, and so is never found.
     WindowId AwaitBox(Process& program, const std::vector<WindowId>& others = {}) const
     {
         WindowId box = 0;
@@ -220,14 +221,17 @@ TEST_F(RealWindow, MinimisingSavesAndTheGameGoesOnAfterwards)
 TEST_F(RealWindow, ASecondWindowOnTheSameSaveSaysWhyInABoxAndIsRefusedUntilTheFirstIsGone)
 {
     Open();
+    // The box breaks a name that would not fit on the screen in one line.
+    const std::string longName = _copy.GetPath("Сохранения игры в папке с таким длинным именем, что оно не поместится");
+    fs::create_symlink(_data.GetPath(), longName);
     const struct {
-        std::string way;
+        std::string way, folder;
         std::function<void(WindowId)> close;
-    } ways[] = {{"its button", [this](WindowId box) { ClickButton(box); }},
-                {"the close button", [this](WindowId box) { _display.Close(box); }}};
-    for (const auto& [way, close] : ways) {
+    } ways[] = {{"its button", _data.GetPath(), [this](WindowId box) { ClickButton(box); }},
+                {"the close button", longName, [this](WindowId box) { _display.Close(box); }}};
+    for (const auto& [way, folder, close] : ways) {
         SCOPED_TRACE(way);
-        const auto second = StartProgram("software");
+        const auto second = StartProgram("software", folder);
         const WindowId box = AwaitBox(*second, {_window});
         close(box);
         EXPECT_EQ(second->Wait(), EXIT_FAILURE);
