@@ -258,8 +258,8 @@ TEST_F(RealWindow, ASaveThatCannotBeReadIsShownInABoxInPlaceOfTheWindow)
     EXPECT_EQ(fs::read_symlink(_savePath), "/proc/self/mem");
 }
 
-// Where nobody would be there to close a box, or where the line is read, a refusal never waits.
-TEST_F(RealWindow, TheDriverAGameThatShowsNothingAndAMistakenOptionOnlySayItOnStderr)
+// The driver, a game whose video driver shows nothing, and a bad option, which only comes from a terminal.
+TEST_F(RealWindow, WhereNobodyNeedsTheBoxARefusalIsALineAndNeverWaits)
 {
     Open();
     const Words folder = {"--data-dir", _data.GetPath()};
