@@ -4,7 +4,7 @@ GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev libpng-dev libcurl4-openssl-dev
     libre2-dev libpugixml-dev nlohmann-json3-dev libutfcpp-dev libcli11-dev libglm-dev
-    librsvg2-bin fonts-noto-color-emoji fonts-roboto-unhinted
+    librsvg2-bin fonts-noto-color-emoji fonts-roboto-unhinted xfonts-base
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-mp3 lame
     libgl1 libegl1 libgl1-mesa-dri
 )

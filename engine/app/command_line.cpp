@@ -82,26 +82,46 @@ std::optional<LaunchOptions> Parse(int argc, const char* const* argv, const Prog
     if (options.resources.empty()) {
         options.resources = FindResources(program.name);
     }
-    if (!HasFiles(options.resources)) {
-        throw FatalError("there are no resources in " + options.resources + "; name their folder with --resources");
-    }
     return options;
+}
+
+void RequireResources(const std::string& folder)
+{
+    if (!HasFiles(folder)) {
+        throw FatalError("there are no resources in " + folder + "; name their folder with --resources");
+    }
+}
+
+int Refuse(const Program& program, const std::exception& error)
+{
+    std::cerr << program.name << ": " << error.what() << '\n';
+    return EXIT_FAILURE;
 }
 
 } // namespace
 
 int RunProgram(int argc, const char* const* argv, const Program& program,
-               const std::function<void(const LaunchOptions&)>& body)
+               const std::function<void(const LaunchOptions&)>& body, const RefusalListener& tell)
 {
     // A limit on the size of files should fail a save, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<LaunchOptions> options;
     try {
-        if (const auto options = Parse(argc, argv, program)) {
+        options = Parse(argc, argv, program);
+    } catch (const std::exception& error) {
+        return Refuse(program, error);
+    }
+    try {
+        if (options) {
+            RequireResources(options->resources);
             body(*options);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << program.name << ": " << error.what() << '\n';
+        Refuse(program, error);
+        if (tell) {
+            tell(error.what());
+        }
         return EXIT_FAILURE;
     }
 }

@@ -34,10 +34,14 @@ struct LaunchOptions {
     std::string resources;
 };
 
+// Hears why a program ends, once its line is on stderr.
+using RefusalListener = std::function<void(const std::string& reason)>;
+
 // Runs the body of a program with its options and gives its exit code. A bad option, missing resources and whatever
-// the body throws end in one line on stderr.
+// the body throws end in one line on stderr. All but a bad option are also told to `tell`: options come only from
+// someone at a terminal, who reads the line.
 int RunProgram(int argc, const char* const* argv, const Program& program,
-               const std::function<void(const LaunchOptions&)>& body);
+               const std::function<void(const LaunchOptions&)>& body, const RefusalListener& tell = {});
 
 // Throws unless the whole text is one finite number.
 double ParseNumber(const std::string& text);

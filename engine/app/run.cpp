@@ -1,6 +1,7 @@
 #include "engine/app/run.h"
 
 #include "engine/app/data_folder_claim.h"
+#include "engine/app/refusal_box.h"
 #include "engine/app/window.h"
 #include "engine/audio/sound_card.h"
 #include "engine/platform/browser.h"
@@ -141,14 +142,17 @@ private:
 
 int Run(int argc, const char* const* argv, const Program& program, std::unique_ptr<ILaunchEntry> entry)
 {
-    return RunProgram(argc, argv, program, [&](const LaunchOptions& options) {
+    const std::string title = entry->GetViewAttributes().title;
+    const auto play = [&](const LaunchOptions& options) {
         Files::SetResourceRoot(options.resources);
         Files::SetDataDirectory(options.dataDirectory.empty() ? FindDataDirectory(program.name)
                                                               : options.dataDirectory);
         // Of two windows on one save, the one closed last would overwrite all that was played in the other.
         const DataFolderClaim claim;
         DesktopGame(std::move(entry), options.size).Play();
-    });
+    };
+    // The game's window is gone by then, and the data folder free.
+    return RunProgram(argc, argv, program, play, [&](const std::string& reason) { ShowRefusal(title, reason); });
 }
 
 } // namespace Zel::Engine

@@ -25,6 +25,8 @@ VirtualDisplay::VirtualDisplay()
     }
     const std::string name = ':' + to_string(std::stoi(_server.GetOutput()));
     _variable = "DISPLAY=" + name;
+    // A window may go between the question about it and the answer, which is no reason to end the tests.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     _connection = std::make_unique<Connection>();
     _connection->display.reset(XOpenDisplay(name.c_str()));
     if (!_connection->display) {
@@ -40,19 +42,71 @@ VirtualDisplay::~VirtualDisplay()
     Eventually([this] { return _server.HasEnded(); });
 }
 
+namespace {
+
+// The title in UTF-8, as programs of today set it, or else in the old way.
+std::string GetTitle(Display* display, Window window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long length = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &length, &remaining,
+                           &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<const char*>(data), length);
+        XFree(data);
+    } else if (char* name = nullptr; XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+} // namespace
+
+std::vector<VirtualDisplay::WindowId> VirtualDisplay::FindWindows(const std::string& title) const
+{
+    Display* display = _connection->display.get();
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<WindowId> found;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        return found;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            GetTitle(display, children[i]) == title) {
+            found.push_back(children[i]);
+        }
+    }
+    XFree(children);
+    return found;
+}
+
 std::optional<VirtualDisplay::WindowId> VirtualDisplay::FindWindow(const std::string& title) const
 {
-    const std::string found = RunXdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
-    return found.empty() ? std::nullopt : std::optional(std::stoul(found));
+    const std::vector<WindowId> found = FindWindows(title);
+    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 Engine::Bitmap VirtualDisplay::Look(WindowId window) const
 {
     Display* display = _connection->display.get();
-    XWindowAttributes place;
-    XGetWindowAttributes(display, window, &place);
-    XImage* image = XGetImage(display, place.root, place.x, place.y, static_cast<unsigned>(place.width),
-                              static_cast<unsigned>(place.height), AllPlanes, ZPixmap);
+    XWindowAttributes place{};
+    XImage* image = XGetWindowAttributes(display, window, &place)
+                        ? XGetImage(display, place.root, place.x, place.y, static_cast<unsigned>(place.width),
+                                    static_cast<unsigned>(place.height), AllPlanes, ZPixmap)
+                        : nullptr;
+    if (!image) {
+        return {};
+    }
     Engine::Bitmap picture({place.width, place.height});
     for (int y = 0; y < place.height; ++y) {
         for (int x = 0; x < place.width; ++x) {

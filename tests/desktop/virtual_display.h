@@ -18,8 +18,10 @@ public:
     // "DISPLAY=...", for the programs that should appear here.
     const std::string& GetVariable() const { return _variable; }
 
+    // Among those that show, and sit on the desktop itself as every window does without a window manager.
+    std::vector<WindowId> FindWindows(const std::string& title) const;
     std::optional<WindowId> FindWindow(const std::string& title) const;
-    // What the screen shows at the window's place.
+    // What the screen shows at the window's place; nothing once it has gone.
     Engine::Bitmap Look(WindowId window) const;
 
     void Click(WindowId window, Engine::Vec2 place) const;

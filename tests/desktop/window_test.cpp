@@ -13,6 +13,7 @@ using Engine::Bitmap;
 using Engine::Vec2;
 using testing::MatchesRegex;
 using Words = std::vector<std::string>;
+using WindowId = VirtualDisplay::WindowId;
 
 constexpr Engine::PixelSize kSize{270, 480};
 constexpr int kSavedTurn = 7;
@@ -33,6 +34,33 @@ double MeasureDifference(const Bitmap& picture, const Bitmap& larger, Engine::Pi
     return sum / (3.0 * place.width * place.height);
 }
 
+// The middle of a box's button, once the box shows it with words above it. The button is the lowest thing in the
+// box's middle column, and all else has the colour of its edge.
+std::optional<Vec2> FindButtonUnderWords(const Bitmap& box)
+{
+    const auto [width, height] = box.GetSize();
+    if (width == 0 || height == 0) {
+        return std::nullopt;
+    }
+    const int middle = width / 2;
+    const auto isBlank = [&, background = box.At(0, height - 1)](int x, int y) { return box.At(x, y) == background; };
+    int bottom = height - 1;
+    while (bottom >= 0 && isBlank(middle, bottom)) {
+        --bottom;
+    }
+    int top = bottom;
+    while (top > 0 && !isBlank(middle, top - 1)) {
+        --top;
+    }
+    bool hasWords = false;
+    for (int y = 0; y + 1 < top && !hasWords; ++y) {
+        for (int x = 0; x < width && !hasWords; ++x) {
+            hasWords = !isBlank(x, y);
+        }
+    }
+    return bottom >= 0 && hasWords ? std::optional(Vec2(middle, (top + bottom) / 2)) : std::nullopt;
+}
+
 // The real program in a real window. The driver plays a copy of its save alongside, and so tells where to click and
 // what the window should come to show.
 class RealWindow : public GameTest {
@@ -48,15 +76,16 @@ protected:
         fs::copy(_savePath, _copy.GetPath());
     }
 
-    std::unique_ptr<Process> StartProgram(const std::string& renderer) const
+    std::unique_ptr<Process> StartProgram(const std::string& renderer, const std::string& folder = {}) const
     {
         // D-Bus leaks a little. So do OpenGL drivers, which are unloaded before a rule could name them.
         _copy.Write("known leaks", "leak:libdbus-1.so\n");
-        const std::string leaks =
-            renderer == "opengl" ? "detect_leaks=0" : "suppressions='" + _copy.GetPath("known leaks") + "'";
+        const std::string leaks = renderer == "opengl"
+                                      ? "detect_leaks=0"
+                                      : "print_suppressions=0:suppressions='" + _copy.GetPath("known leaks") + "'";
         return std::make_unique<Process>(
             Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
-                  "--data-dir", _data.GetPath()},
+                  "--data-dir", folder.empty() ? _data.GetPath() : folder},
             Words{_display.GetVariable(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
                   "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks});
     }
@@ -120,6 +149,27 @@ protected:
 
     void ExpectCleanEnd() { EXPECT_EQ(_program->Wait(), 0) << _program->GetErrors(); }
 
+    // A window of the game's title that is none of `others`, in which `program` shows its words and waits. It says
+    // them on stderr first, and by then its own window is gone, whose number the box may take. A box that runs off
+    // the screen cannot be looked at whole, and so is never found.
+    WindowId AwaitBox(Process& program, const std::vector<WindowId>& others = {}) const
+    {
+        WindowId box = 0;
+        const auto isShown = [&] {
+            for (const WindowId window : _display.FindWindows("Brindlefox")) {
+                box = std::ranges::count(others, window) ? box : window;
+            }
+            return box != 0 && FindButtonUnderWords(_display.Look(box));
+        };
+        const auto hasSaid = [&] { return !program.GetErrors().empty(); };
+        if (!Eventually([&] { return program.HasEnded() || (hasSaid() && isShown()); }) || program.HasEnded()) {
+            throw std::runtime_error("waited in vain for a box. " + program.GetErrors());
+        }
+        return box;
+    }
+
+    void ClickButton(WindowId box) const { _display.Click(box, *FindButtonUnderWords(_display.Look(box))); }
+
     const std::string _savePath = _data.GetPath("save");
     const TemporaryDirectory _copy;
     VirtualDisplay _display;
@@ -168,16 +218,66 @@ TEST_F(RealWindow, MinimisingSavesAndTheGameGoesOnAfterwards)
     ExpectCleanEnd();
 }
 
-TEST_F(RealWindow, ASecondWindowOnTheSameSaveIsRefusedUntilTheFirstIsGone)
+TEST_F(RealWindow, ASecondWindowOnTheSameSaveSaysWhyInABoxAndIsRefusedUntilTheFirstIsGone)
 {
     Open();
-    const auto second = StartProgram("software");
-    EXPECT_EQ(second->Wait(), EXIT_FAILURE);
-    EXPECT_THAT(second->GetErrors(), MatchesRegex("brindlefox: [^\n]*already open[^\n]*\n"));
+    // The box breaks a name that would not fit on the screen in one line.
+    const std::string longName = _copy.GetPath("Сохранения игры в папке с таким длинным именем, что оно не поместится");
+    fs::create_symlink(_data.GetPath(), longName);
+    const struct {
+        std::string way, folder;
+        std::function<void(WindowId)> close;
+    } ways[] = {{"its button", _data.GetPath(), [this](WindowId box) { ClickButton(box); }},
+                {"the close button", longName, [this](WindowId box) { _display.Close(box); }}};
+    for (const auto& [way, folder, close] : ways) {
+        SCOPED_TRACE(way);
+        const auto second = StartProgram("software", folder);
+        const WindowId box = AwaitBox(*second, {_window});
+        close(box);
+        EXPECT_EQ(second->Wait(), EXIT_FAILURE);
+        EXPECT_THAT(second->GetErrors(), MatchesRegex("brindlefox: [^\n]*already open[^\n]*\n"));
+    }
 
     _program.reset();
     Eventually([this] { return !_display.FindWindow("Brindlefox"); });
     Open();
+}
+
+TEST_F(RealWindow, ASaveThatCannotBeReadIsShownInABoxInPlaceOfTheWindow)
+{
+    fs::remove(_savePath);
+    // Whoever reads it meets an input error.
+    fs::create_symlink("/proc/self/mem", _savePath);
+    Open();
+    const WindowId box = AwaitBox(*_program);
+    Await("the window to go", [&] { return _display.FindWindows("Brindlefox") == std::vector{box}; });
+    ClickButton(box);
+
+    EXPECT_EQ(_program->Wait(), EXIT_FAILURE);
+    EXPECT_THAT(_program->GetErrors(), MatchesRegex("brindlefox: cannot read the save [^\n]*: Input/output error\n"));
+    EXPECT_EQ(fs::read_symlink(_savePath), "/proc/self/mem");
+}
+
+// The driver, a game whose video driver shows nothing, and a bad option, which only comes from a terminal.
+TEST_F(RealWindow, WhereNobodyNeedsTheBoxARefusalIsALineAndNeverWaits)
+{
+    Open();
+    const Words folder = {"--data-dir", _data.GetPath()};
+    const struct {
+        Words command;
+        std::string variable, line;
+    } cases[] = {
+        {{BRINDLEFOX_DRIVER}, "SDL_VIDEODRIVER", "drive: [^\n]*already open[^\n]*\n"},
+        {{BRINDLEFOX_PROGRAM, "--size", "64x64"}, "SDL_VIDEODRIVER=dummy", "brindlefox: [^\n]*already open[^\n]*\n"},
+        {{BRINDLEFOX_PROGRAM, "--size", "1x1"}, "SDL_VIDEODRIVER", "brindlefox: --size[^\n]*\n"}};
+    for (const auto& [command, variable, line] : cases) {
+        Words words = command;
+        words.insert(words.end(), folder.begin(), folder.end());
+        Process refused(words, {_display.GetVariable(), "WAYLAND_DISPLAY", variable, "SDL_AUDIODRIVER=dummy",
+                                "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=detect_leaks=0"});
+        EXPECT_EQ(refused.Wait(), EXIT_FAILURE) << line;
+        EXPECT_THAT(refused.GetErrors(), MatchesRegex(line));
+    }
 }
 
 // The parameter is a signal, or none for the window's close button.
