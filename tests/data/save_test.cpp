@@ -171,7 +171,8 @@ TEST_F(SaveFile, EitherHalfMayBeAbsentButAFileWithoutBothIsSetAside)
     }
 }
 
-TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
+// The game makes sane what the file holds; here the numbers are handed on as they were read.
+TEST_F(SaveFile, MissingKeysReadAsNothingAndWildWholeNumbersSaturate)
 {
     home.Write("save", MakeFile(kGameState + kAppState));
     Load();
@@ -184,8 +185,8 @@ TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
     ASSERT_EQ(Load(), "gameapp");
 
     EXPECT_EQ(state->turn, INT_MAX);
-    EXPECT_EQ(state->experience, 0);
-    EXPECT_EQ(state->player.pont, DBL_MAX);
+    EXPECT_TRUE(std::isnan(state->experience));
+    EXPECT_EQ(state->player.pont, INFINITY);
     EXPECT_EQ(state->energy, 57);
     EXPECT_THAT(state->zeroRuns, ElementsAre(Pair(ParameterType::None, 0)));
     EXPECT_THAT(state->businesses, IsEmpty());
