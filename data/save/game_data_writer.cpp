@@ -68,18 +68,21 @@ Value GameDataWriter::Load()
     }
 
     std::istringstream stream(std::move(file.content));
-    return Take(_deserializer->Deserialize(stream));
+    Value root = _deserializer->Deserialize(stream);
+    const bool isReadToTheEnd = stream.peek() == std::istringstream::traits_type::eof();
+    return Take(std::move(root), isReadToTheEnd);
 }
 
-Value GameDataWriter::Take(Value root)
+Value GameDataWriter::Take(Value root, bool isReadToTheEnd)
 {
     // Zeros or foreign bytes may well read as a value, but every save is a list.
     if (root.GetType() != Storage::ValueType::List) {
         _fileState = FileState::ToSetAside;
         return Value::Null;
     }
-    // One changed bit in a name or a kind makes a new game or a lost stat of what the file holds.
-    _fileState = IsWholeSave(root) ? FileState::Replaceable : FileState::ToSetAside;
+    // One changed bit in a name, a kind or a count makes a new game or a lost stat of what the file holds. A count or
+    // a kind changed so ends the tree before the file, and the rest goes unread.
+    _fileState = isReadToTheEnd && IsWholeSave(root) ? FileState::Replaceable : FileState::ToSetAside;
     return root;
 }
 

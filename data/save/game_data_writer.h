@@ -1,15 +1,12 @@
 #pragma once
 
+#include "data/save/save_layout.h"
 #include "data/storage/serializer.h"
 
 #include <memory>
 #include <string>
 
 namespace Zel::UI {
-
-// The two children of the save file's root: the state of one game, and what outlives a lost game.
-inline constexpr std::string_view kGameStateKey = "gameState";
-inline constexpr std::string_view kAppStateKey = "appState";
 
 // Keeps one value tree in the save file, and never destroys a file that it could not take whole.
 class GameDataWriter {
@@ -22,14 +19,15 @@ public:
     // False when the file was not written; then the previous save stays. A file that was not taken whole is set
     // aside first.
     bool Save(const Storage::Value& root);
-    // The null value when there is no file, and also for a damaged one. Of a file with names or kinds that the game
-    // does not write, what can be read. Throws a FatalError, and leaves the file alone, when it cannot be read at all.
+    // The null value when there is no file, and also for a damaged one. Of a file that holds more than its tree,
+    // lacks a part, or has names or kinds that the game does not write, what can be read. Throws a FatalError, and
+    // leaves the file alone, when it cannot be read at all.
     Storage::Value Load();
 
 private:
     enum class FileState { Unread, Replaceable, ToSetAside };
 
-    Storage::Value Take(Storage::Value root);
+    Storage::Value Take(Storage::Value root, bool isReadToTheEnd);
 
     std::shared_ptr<Storage::IDeserializer> _deserializer;
     std::shared_ptr<Storage::ISerializer> _serializer;

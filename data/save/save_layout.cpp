@@ -2,6 +2,7 @@
 
 #include "data/storage/text_layout.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace Zel::UI {
@@ -63,6 +64,23 @@ bool Fits(const Value& value, const Value& layout)
     return true;
 }
 
+// A lost game leaves its part null.
+bool IsLostGame(const Value& part)
+{
+    return part.GetName() == kGameStateKey && part.IsNull();
+}
+
+// Every save holds each part once. A game lost when there was no file, or none that could be read, leaves its null
+// part alone.
+bool HoldsBothParts(const Value& root)
+{
+    const auto count = [&](std::string_view name) {
+        return std::ranges::count(root.GetChildren(), name, &Value::GetName);
+    };
+    const auto apps = count(kAppStateKey);
+    return count(kGameStateKey) == 1 && (apps == 1 || (apps == 0 && IsLostGame(root[kGameStateKey])));
+}
+
 } // namespace
 
 bool IsWholeSave(const Value& root)
@@ -72,12 +90,11 @@ bool IsWholeSave(const Value& root)
     }
     for (const Value& part : root.GetChildren()) {
         const Value& layout = GetPartsLayout()[part.GetName()];
-        // A lost game leaves its part null.
-        if (layout.IsNull() || !(part.IsNull() || Fits(part, layout))) {
+        if (layout.IsNull() || !(IsLostGame(part) || Fits(part, layout))) {
             return false;
         }
     }
-    return true;
+    return HoldsBothParts(root);
 }
 
 } // namespace Zel::UI

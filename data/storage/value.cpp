@@ -51,7 +51,7 @@ Value& Value::operator=(std::string_view text)
 template <>
 double Value::Get<double>() const
 {
-    return ToFinite(_number);
+    return _number;
 }
 
 template <>

@@ -91,9 +91,11 @@ private:
     double _number = 0; // also the flag of a boolean
 };
 
-// A file can hold any bits, so these two saturate, and read what is not a number as 0.
+// The number as stored; the game makes it sane where it takes it in.
 template <>
 double Value::Get<double>() const;
+// Truncated toward zero. A file can hold any bits, so beyond the range of an int this takes the nearest end, and
+// what is not a number reads as 0.
 template <>
 int Value::Get<int>() const;
 

@@ -161,23 +161,29 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to)
     return Files::Exists(to) ? EEXIST : Rename(from, to);
 }
 
-int ReplaceThroughDraft(const std::string& path, std::string_view content)
+// The error number of the step that failed, or kNoError, and the file in whose way it stood.
+struct WriteOutcome {
+    int error;
+    std::string file;
+};
+
+WriteOutcome ReplaceThroughDraft(const std::string& path, std::string_view content)
 {
     const std::string draft = path + kDraftSuffix;
     const int file = OpenDraft(draft);
     if (file < 0) {
-        return errno;
+        return {errno, draft};
     }
-    int error = WriteAndSync(file, content);
-    if (error == kNoError) {
-        error = Rename(draft, path);
+    WriteOutcome outcome{WriteAndSync(file, content), draft};
+    if (outcome.error == kNoError) {
+        outcome = {Rename(draft, path), path};
     }
-    if (error != kNoError) {
+    if (outcome.error != kNoError) {
         // Still ours, for we hold its lock.
         unlink(draft.c_str());
     }
     close(file);
-    return error == kNoError ? SyncFolderOf(path) : error;
+    return outcome.error == kNoError ? WriteOutcome{SyncFolderOf(path), path} : outcome;
 }
 
 Files::Reading ReadingOf(Files::Reading::Outcome outcome, int error = kNoError)
@@ -279,9 +285,9 @@ Files::Reading Files::ReadPlayersFile(const std::string& path)
 
 bool Files::WriteAtomically(const std::string& path, std::string_view content)
 {
-    const int error = ReplaceThroughDraft(path, content);
+    const auto [error, obstacle] = ReplaceThroughDraft(path, content);
     if (error != kNoError) {
-        std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), std::strerror(error));
+        std::fprintf(stderr, "Cannot write %s: %s\n", obstacle.c_str(), std::strerror(error));
     }
     return error == kNoError;
 }

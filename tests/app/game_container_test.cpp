@@ -463,9 +463,12 @@ TEST_F(GameContainer, AbsurdSavedValuesBecomeTheNearestSaneOnes)
 {
     Relaunch([](Value& state, Value& permanent) {
         state["turn"] = 1e300;
+        state["experience"] = std::nan("");
         state["player"]["level"] = -3;
         state["player"]["love"] = 1e300;
         state["player"]["rubles"] = std::nan("");
+        state["player"]["dollars"] = std::numeric_limits<double>::infinity();
+        state["safeCapacity"] = -std::numeric_limits<double>::infinity();
         state["business"] = std::vector<Business>{{"business1", -1, std::numeric_limits<int>::min()}};
         state["hasPetsEvent"] = true;
         state["currentEvent"] = "forgotten";
@@ -476,7 +479,10 @@ TEST_F(GameContainer, AbsurdSavedValuesBecomeTheNearestSaneOnes)
         permanent["dailyBonusFireTime"] = kNoon;
     });
     EXPECT_EQ(State().GetPlayer().level, 0);
+    EXPECT_EQ(State().GetExperience(), 0);
     EXPECT_EQ(State().GetPlayer().love, (LimitedValue{100, 100}));
+    EXPECT_EQ(State().GetPlayer().dollars, std::numeric_limits<double>::max());
+    EXPECT_EQ(State().GetSafeCapacity(), 0);
     EXPECT_FALSE(State().GetHasPetsEvent());
     EXPECT_EQ(State().GetCurrentEventName(), "");
     EXPECT_THAT(State().GetZeroParameters(),

@@ -143,20 +143,36 @@ TEST_F(SaveFile, LeavingTheForegroundSavesForAsLongAsTheSaverLives)
     EXPECT_EQ(Read("save"), "untouched");
 }
 
-TEST_F(SaveFile, EitherHalfMayBeAbsent)
+// Only a lost game leaves one behind: its own part null, and the other as it was, which may be not at all.
+TEST_F(SaveFile, EitherHalfMayBeAbsentButAFileWithoutBothIsSetAside)
 {
     EXPECT_EQ(Load(), "");
-    const std::pair<std::string, const char*> cases[] = {
-        {kGameState, "game"}, {kAppState, "app"}, {"gameState = null " + kAppState, "app"}, {"", ""}};
-    for (const auto& [parts, found] : cases) {
-        home.Write("save", MakeFile(parts));
+    const struct {
+        std::string file;
+        const char* found;
+        bool isSetAside;
+    } cases[] = {
+        {MakeFile(kGameState), "game", true},
+        {MakeFile(kAppState), "app", true},
+        {MakeFile(""), "", true},
+        {MakeFile("gameState = null appState = null"), "", true},
+        {MakeFile(kGameState + kAppState + kAppState), "gameapp", true},
+        {MakeFile("gameState = null " + kAppState), "app", false},
+        {MakeFile(kAppState + "gameState = null"), "app", false},
+        {ToBinary(FromText("{ gameState = null }")), "", false},
+    };
+    for (const auto& [file, found, isSetAside] : cases) {
+        SCOPED_TRACE(ToText(FromBinary(file)));
+        home.Write("save", file);
         EXPECT_EQ(Load(), found);
+        const auto files = CountFiles();
         container->resolve<IGameSaver>()->Save();
+        EXPECT_EQ(CountFiles(), files + (isSetAside ? 1 : 0));
     }
-    EXPECT_EQ(CountFiles(), 1) << "nothing was set aside";
 }
 
-TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
+// The game makes sane what the file holds; here the numbers are handed on as they were read.
+TEST_F(SaveFile, MissingKeysReadAsNothingAndWildWholeNumbersSaturate)
 {
     home.Write("save", MakeFile(kGameState + kAppState));
     Load();
@@ -169,8 +185,8 @@ TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
     ASSERT_EQ(Load(), "gameapp");
 
     EXPECT_EQ(state->turn, INT_MAX);
-    EXPECT_EQ(state->experience, 0);
-    EXPECT_EQ(state->player.pont, DBL_MAX);
+    EXPECT_TRUE(std::isnan(state->experience));
+    EXPECT_EQ(state->player.pont, INFINITY);
     EXPECT_EQ(state->energy, 57);
     EXPECT_THAT(state->zeroRuns, ElementsAre(Pair(ParameterType::None, 0)));
     EXPECT_THAT(state->businesses, IsEmpty());
@@ -182,15 +198,16 @@ TEST_F(SaveFile, MissingKeysReadAsNothingAndWildNumbersSaturate)
 TEST_F(SaveFile, AFileNotTakenWholeIsSetAsideBeforeASaveReplacesItAndNoSetAsideIsLost)
 {
     const std::string whole = MakeFile(kGameState + kAppState);
-    const std::string files[] = {
-        // Damaged.
-        whole.substr(0, whole.size() - 1), std::string(), std::string(whole.size(), '\0'), Repeat("not a save", 9),
-        // Trees, in which one name or one kind is not what the game writes there.
-        MakeFile("gameStatE = { turn = 1 } " + kAppState), MakeFile("gameState = { tuRn = 120 }"),
-        MakeFile("gameState = { player = { lovE = 1 } }"), MakeFile("gameState = { extra = null }"),
-        MakeFile("gameState = 5"), MakeFile(R"(gameState = { turn = "120" })"),
-        MakeFile("gameState = { business = 2 }"), MakeFile("appState = { sound = 1 }"),
-        MakeFile("appState = { pets = { 1 } }"), MakeFile(R"(appState = { pets = { name = "cat" } })")};
+    const auto game = [](const std::string& keys) { return MakeFile("gameState = { " + keys + " } " + kAppState); };
+    const auto app = [](const std::string& keys) { return MakeFile(kGameState + "appState = { " + keys + " }"); };
+    const std::string files[] = {// Damaged.
+                                 whole.substr(0, whole.size() - 1), whole + '\0', std::string(),
+                                 std::string(whole.size(), '\0'), Repeat("not a save", 9),
+                                 // Trees, in which one name or one kind is not what the game writes there.
+                                 MakeFile("gameState = null gameStatE = { turn = 1 } " + kAppState), game("tuRn = 120"),
+                                 game("player = { lovE = 1 }"), game("extra = null"),
+                                 MakeFile("gameState = 5 " + kAppState), game(R"(turn = "120")"), game("business = 2"),
+                                 app("sound = 1"), app("pets = { 1 }"), app(R"(pets = { name = "cat" })")};
     std::vector<std::string> asides;
     for (const std::string& file : files) {
         SCOPED_TRACE(asides.size());

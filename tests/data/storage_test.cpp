@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -58,23 +57,19 @@ TEST(Value, WritingAListReplacesItsElements)
     EXPECT_EQ(list.GetName(), "list");
 }
 
-TEST(Value, NumbersAreTruncatedAndSaturatedOnTheWayOut)
+// A whole number is truncated toward zero; where there is nothing to truncate to, it takes the nearest end.
+TEST(Value, WholeNumbersAreTruncatedAndSaturatedOnTheWayOutAndRealOnesComeAsStored)
 {
     const struct {
         double stored;
         int whole;
-        double real;
-    } cases[] = {{2.9, 2, 2.9},
-                 {-2.9, -2, -2.9},
-                 {1e10, INT_MAX, 1e10},
-                 {NAN, 0, 0},
-                 {INFINITY, INT_MAX, DBL_MAX},
-                 {-INFINITY, INT_MIN, -DBL_MAX}};
-    for (const auto& [stored, whole, real] : cases) {
+    } cases[] = {{2.9, 2}, {-2.9, -2},          {1e10, INT_MAX},     {-1e10, INT_MIN},
+                 {NAN, 0}, {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}};
+    for (const auto& [stored, whole] : cases) {
         Value value;
         value = stored;
         EXPECT_EQ(value.Get<int>(), whole) << stored;
-        EXPECT_EQ(value.Get<double>(), real) << stored;
+        EXPECT_THAT(value.Get<double>(), testing::NanSensitiveDoubleEq(stored));
     }
 }
 

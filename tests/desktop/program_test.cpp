@@ -83,9 +83,9 @@ TEST(Program, APipeOrALinkInItsWayNeverHoldsTheGameUpNorCarriesTheSaveAway)
     const struct {
         std::string name;
         bool isLink;
-        std::string errors;
-    } cases[] = {{"save.tmp", false, "Cannot write"}, {"save.tmp", true, "Cannot write"}, {"analytics", false, ""}};
-    for (const auto& [name, isLink, errors] : cases) {
+        bool isSaveRefused;
+    } cases[] = {{"save.tmp", false, true}, {"save.tmp", true, true}, {"analytics", false, false}};
+    for (const auto& [name, isLink, isSaveRefused] : cases) {
         SCOPED_TRACE(name);
         const TemporaryDirectory home;
         const std::string path = home.GetPath(name);
@@ -98,7 +98,9 @@ TEST(Program, APipeOrALinkInItsWayNeverHoldsTheGameUpNorCarriesTheSaveAway)
         Process game = PlayOnce(home, {"BRINDLEFOX_ANALYTICS_FILE=" + home.GetPath("analytics")});
 
         EXPECT_EQ(game.Wait(), 0);
-        EXPECT_THAT(game.GetErrors(), HasSubstr(errors));
+        // The line names what is in the way.
+        EXPECT_EQ(game.GetErrors().find("Cannot write " + path + ": ") != std::string::npos, isSaveRefused)
+            << game.GetErrors();
         EXPECT_EQ(Files::ReadFile(elsewhere.GetPath("file")), "not the game's");
     }
 }

@@ -79,7 +79,8 @@ TEST(Files, AWriteThatFailsHalfWayKeepsTheOldFileAndSaysSoOnce)
         const FileSizeLimit limit(1000);
         EXPECT_FALSE(Files::WriteAtomically(home.GetPath("file"), std::string(2000, 'x')));
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot write " + home.GetPath("file") + ": File too large\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Cannot write " + home.GetPath("file.tmp") + ": File too large\n");
     EXPECT_EQ(Files::ReadFile(home.GetPath("file")), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.GetPath()), {}), 1) << "no draft is left";
 }

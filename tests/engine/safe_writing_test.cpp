@@ -43,23 +43,26 @@ protected:
 
 TEST_F(SafeWriting, WhicheverStepFailsTheOldFileStaysAndOneLineSaysWhy)
 {
+    const std::string draft = path + ".tmp";
     const struct {
         unsigned call, error;
+        // The line names the file that the step failed on, which the player may have to make room for.
+        const std::string& named;
         // Once the draft has its name the old file is gone, and only the sync of the folder can still fail.
         const std::string& left;
-    } cases[] = {{SYS_openat, EROFS, kLong},
-                 {SYS_ftruncate, EPERM, kLong},
-                 {SYS_write, ENOSPC, kLong},
-                 {SYS_fdatasync, EIO, kLong},
-                 {Testing::GetRenameCall(), EACCES, kLong},
-                 {SYS_fsync, EIO, kShort}};
+    } cases[] = {{SYS_openat, EROFS, draft, kLong},
+                 {SYS_ftruncate, EPERM, draft, kLong},
+                 {SYS_write, ENOSPC, draft, kLong},
+                 {SYS_fdatasync, EIO, draft, kLong},
+                 {Testing::GetRenameCall(), EACCES, path, kLong},
+                 {SYS_fsync, EIO, path, kShort}};
     for (const auto& step : cases) {
         const std::string reason = std::strerror(static_cast<int>(step.error));
         SCOPED_TRACE(reason);
         Process writer([&] { return FailSystemCall(step.call, step.error) && !Files::WriteAtomically(path, kShort); });
 
         EXPECT_EQ(writer.Wait(), true);
-        EXPECT_EQ(writer.GetErrors(), "Cannot write " + path + ": " + reason + "\n");
+        EXPECT_EQ(writer.GetErrors(), "Cannot write " + step.named + ": " + reason + "\n");
         EXPECT_TRUE(Files::ReadFile(path) == step.left);
         EXPECT_EQ(CountFiles(), 1);
         home.Write("file", kLong);

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "tests/common/trees.h"
 #include "tests/game/game_test.h"
 
 #include <filesystem>
@@ -8,40 +9,111 @@ namespace {
 
 using Engine::Files;
 
-using KeptSave = GameTest;
+class KeptSave : public GameTest {
+protected:
+    // The file of a game well under way, as the game itself wrote it at the end of a turn.
+    std::string PlayedSave()
+    {
+        SavedState start = QuietGame();
+        start.turn = 56;
+        start.player.level = 3;
+        start.player.pont = 420;
+        start.player.rubles = 1250;
+        start.player.dollars = 35;
+        start.pets = {"cat"};
+        Play(start);
+        PlayItem("work1");
+        _game->Wait(3);
+        Quit();
+        return *Files::ReadFile(_data.GetPath("save"));
+    }
+
+    auto CountFiles() const { return std::distance(std::filesystem::directory_iterator(_data.GetPath()), {}); }
+};
 
 std::string ChangeOnce(std::string bytes, std::string_view from, std::string_view to)
 {
     return bytes.replace(bytes.find(from), from.size(), to);
 }
 
+// Where the kind byte of the value of that name lies: its name is the only one so spelt.
+size_t KindOf(const std::string& bytes, std::string_view name)
+{
+    return bytes.find(name) + name.size();
+}
+
+std::string FlipBit(std::string bytes, size_t at, int bit)
+{
+    bytes.at(at) = static_cast<char>(bytes.at(at) ^ (1 << bit));
+    return bytes;
+}
+
 TEST_F(KeptSave, AFileTheGameCannotTakeWholeIsSetAsideAtTheFirstSaveAndEachSetAsideStays)
 {
-    WriteSave(QuietGame());
-    const std::string whole = *Files::ReadFile(_data.GetPath("save"));
-    const std::string files[] = {
-        ChangeOnce(whole, "gameState", "gameStatE"),
-        ChangeOnce(whole, "energy", "enErgy"),
-        whole.substr(0, whole.size() / 2),
+    const std::string whole = PlayedSave();
+    ASSERT_EQ(ReadSave().turn, 57);
+    // A count is a double: its last byte holds the sign and most of the exponent, the one before the highest bits.
+    const size_t rootCount = KindOf(whole, "root") + 1;
+    const size_t appCount = KindOf(whole, "appState") + 1;
+    const struct {
+        const char* change;
+        std::string file;
+    } cases[] = {
+        {"a name", ChangeOnce(whole, "gameState", "gameStatE")},
+        {"a key", ChangeOnce(whole, "energy", "enErgy")},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"the root's count is 0", FlipBit(whole, rootCount + 7, 6)},
+        {"the root's count is -2", FlipBit(whole, rootCount + 7, 7)},
+        {"the game's kind is null", FlipBit(whole, KindOf(whole, "gameState"), 2)},
+        {"the application's kind is null", FlipBit(whole, KindOf(whole, "appState"), 2)},
+        {"the application's kind is unknown", FlipBit(whole, KindOf(whole, "appState"), 0)},
+        {"the application's count is 8 of 10", FlipBit(whole, appCount + 6, 2)},
+        {"a byte after the tree", whole + '\0'},
     };
     std::vector<std::string> asides;
-    for (const std::string& file : files) {
-        SCOPED_TRACE(asides.size());
+    for (const auto& [change, file] : cases) {
+        SCOPED_TRACE(change);
         _data.Write("save", file);
         Play();
-        EXPECT_EQ(Files::ReadFile(_data.GetPath("save")), file);
+        EXPECT_EQ(Files::ReadFile(_data.GetPath("save")), file) << "nothing is moved before a save";
         SaveNow();
 
         asides.push_back(asides.empty() ? "save.damaged" : "save.damaged." + std::to_string(asides.size() + 1));
         for (size_t earlier = 0; earlier < asides.size(); ++earlier) {
-            EXPECT_EQ(Files::ReadFile(_data.GetPath(asides[earlier])), files[earlier]);
+            EXPECT_TRUE(Files::ReadFile(_data.GetPath(asides[earlier])) == cases[earlier].file)
+                << cases[earlier].change << " is not in " << asides[earlier];
         }
     }
 
+    _data.Write("save", whole);
     Play();
     SaveNow();
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_data.GetPath()), {}), std::ssize(files) + 1)
-        << "the game's own save is taken whole";
+    EXPECT_EQ(CountFiles(), std::ssize(cases) + 1) << "the game's own save is taken whole";
+}
+
+// A lost game leaves only what outlives it, or nothing when there was no file to keep it from.
+TEST_F(KeptSave, TheFileOfARestartedGameIsTakenWholeEvenWithoutASaveBeforeIt)
+{
+    for (const bool isThereAFile : {true, false}) {
+        SCOPED_TRACE(isThereAFile);
+        SavedState lost = QuietGame();
+        lost.player.love.value = 0;
+        lost.zeroRuns.front().second = 7;
+        Play(lost);
+        ASSERT_TRUE(WaitFor("FailDialog"));
+        if (!isThereAFile) {
+            std::filesystem::remove(_data.GetPath("save"));
+        }
+        TapClick("Restart");
+        const Storage::Value cleared = FromBinary(Files::ReadFile(_data.GetPath("save")).value());
+        ASSERT_TRUE(cleared["gameState"].IsNull());
+        ASSERT_EQ(cleared["appState"].IsNull(), !isThereAFile);
+
+        // A crash before the new game saves leaves the file that the restart wrote.
+        Play();
+        SaveNow();
+        EXPECT_EQ(CountFiles(), 1);
+    }
 }
 
 } // namespace
