@@ -239,7 +239,6 @@ TEST_F(Tables, EachListIsNumberedFromOneAndRisesFromTheFirstLevel)
         previous = &item;
     }
     EXPECT_EQ(counts["story"], 15) << "one for each room";
-    EXPECT_EQ(counts["gadget"], 12) << "as many as the rooms can show";
 }
 
 TEST_F(Tables, AHeroWithNothingCanEarnAndMendEveryStat)

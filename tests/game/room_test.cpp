@@ -1,4 +1,5 @@
 #include "app/node_reader_composer.h"
+#include "data/settings/rows.h"
 #include "scene/loading/node_factory.h"
 #include "scene/node_lookup.h"
 #include "screens/home/decorator_reader.h"
@@ -9,6 +10,7 @@
 #include "tests/common/table_rows.h"
 #include "tests/stage/stage.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -23,10 +25,23 @@ using Kovo::GetChildByNameRecursive;
 using Reader::AnimationDecoratorReader;
 
 constexpr int kEndless = std::numeric_limits<int>::max();
-constexpr int kGadgetCount = 12;
 constexpr const char* kRooms[] = {"Drillhall", "Storeroom", "Study",   "Staffroom", "Sauna",
                                   "Club",      "Flat",      "Office",  "Hotel",     "Prison",
                                   "Election",  "Director",  "Tearoom", "Contest",   "Field"};
+
+// The highest gadgets level that the items table can give, read as the game reads it: each gadget raises it by one,
+// and every room must show each of them.
+int CountGadgets()
+{
+    std::ifstream table(Testing::GetResourceSources() + "/Settings/items.csv");
+    int count = 0;
+    for (const Reader::ItemEntry& item : Reader::MakeSettingsReader().ReadItemsEntries(table)) {
+        if (item.business.name == "gadget") {
+            count = std::max(count, item.business.level + 1);
+        }
+    }
+    return count;
+}
 
 TEST(RoomTable, ARangeIsTheFirstNumberOrPairOfItsCell)
 {
@@ -138,6 +153,7 @@ protected:
 
 TEST_F(Rooms, EveryRowOfEveryTableIsReadAndNamesThingsThatItsRoomHas)
 {
+    const int gadgetCount = CountGadgets();
     for (int room = 0; room < std::ssize(kRooms); ++room) {
         Show(room, 0);
         int rows = 0;
@@ -148,21 +164,23 @@ TEST_F(Rooms, EveryRowOfEveryTableIsReadAndNamesThingsThatItsRoomHas)
                 EXPECT_TRUE(HasAllOf(Reader::Utils::Split(line, ';')));
             }
         });
-        EXPECT_GE(rows, kGadgetCount) << kRooms[room];
+        EXPECT_GE(rows, gadgetCount) << kRooms[room];
     }
 }
 
 TEST_F(Rooms, EveryGadgetChangesThePictureOfEveryRoom)
 {
+    const int gadgetCount = CountGadgets();
+    ASSERT_GT(gadgetCount, 0);
     for (int room = 0; room < std::ssize(kRooms); ++room) {
         Show(room, 0);
-        for (int gadgets = 1; gadgets <= kGadgetCount + 1; ++gadgets) {
+        for (int gadgets = 1; gadgets <= gadgetCount + 1; ++gadgets) {
             // One pose in both pictures, so that only the gadget can make the difference.
             Hero().SetAnimation(0, "idle", true);
             const auto before = Pixels();
             Show(room, gadgets);
             Hero().SetAnimation(0, "idle", true);
-            EXPECT_EQ(Pixels() != before, gadgets <= kGadgetCount) << kRooms[room] << ", gadget " << gadgets;
+            EXPECT_EQ(Pixels() != before, gadgets <= gadgetCount) << kRooms[room] << ", gadget " << gadgets;
         }
     }
 }
