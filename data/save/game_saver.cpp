@@ -1,5 +1,6 @@
 #include "data/save/game_saver.h"
 
+#include "data/save/save_layout.h"
 #include "support/container.h"
 
 namespace Zel::UI {
@@ -34,6 +35,13 @@ bool GameSaver::Clear()
     _isCleared = true;
     Storage::Value root = _writer->Load();
     root[kGameStateKey].SetNull();
+    // What could be read of a damaged file, written back, would be set aside again. The game took in what it could.
+    if (!IsWholeSave(root)) {
+        root = Storage::Value("root");
+        root[kGameStateKey].SetNull();
+        _game->SavePermanent(root[kAppStateKey]);
+        _state->SavePermanent(root[kAppStateKey]);
+    }
     return Write(root);
 }
 

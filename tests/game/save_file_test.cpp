@@ -116,5 +116,39 @@ TEST_F(KeptSave, TheFileOfARestartedGameIsTakenWholeEvenWithoutASaveBeforeIt)
     }
 }
 
+// The restart keeps what outlives the lost game as the game took it in. What could be read of a damaged file, written
+// back as it was, would be set aside again at the new game's first save.
+TEST_F(KeptSave, ARestartFromADamagedFileLeavesAFileThatIsTakenWhole)
+{
+    SavedState lost = QuietGame();
+    lost.player.love.value = 0;
+    lost.zeroRuns.front().second = 7;
+    lost.pets = {"cat"};
+    WriteSave(lost);
+    const std::string whole = *Files::ReadFile(_data.GetPath("save"));
+    const struct {
+        const char* change;
+        std::string file;
+        SavedState::Names pets;
+    } cases[] = {
+        {"the application's kind is null", FlipBit(whole, KindOf(whole, "appState"), 2), {}},
+        {"a key", ChangeOnce(whole, "energy", "enErgy"), {"cat"}},
+    };
+    for (const auto& [change, file, pets] : cases) {
+        SCOPED_TRACE(change);
+        _data.Write("save", file);
+        Play();
+        ASSERT_TRUE(WaitFor("FailDialog"));
+        TapClick("Restart");
+        const auto files = CountFiles();
+        EXPECT_TRUE(Files::ReadFile(_data.GetPath("save.damaged")) == file) << "the damaged file is kept";
+
+        Play();
+        EXPECT_EQ(SaveNow().pets, pets);
+        EXPECT_EQ(CountFiles(), files) << "the restart's own file was set aside";
+        std::filesystem::remove(_data.GetPath("save.damaged"));
+    }
+}
+
 } // namespace
 } // namespace Zel::Testing
