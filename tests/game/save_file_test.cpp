@@ -48,6 +48,17 @@ std::string FlipBit(std::string bytes, size_t at, int bit)
     return bytes;
 }
 
+// A tree that the reader takes to its last byte but that lacks the application part: the root holds one child, and the
+// file ends where the second began, at the length of its name.
+std::string WithoutTheApplicationPart(const std::string& bytes)
+{
+    constexpr std::string_view kName = "appState";
+    std::string file = bytes.substr(0, KindOf(bytes, kName) - kName.size() - sizeof(double));
+    const double one = 1;
+    file.replace(KindOf(file, "root") + 1, sizeof one, reinterpret_cast<const char*>(&one), sizeof one);
+    return file;
+}
+
 TEST_F(KeptSave, AFileTheGameCannotTakeWholeIsSetAsideAtTheFirstSaveAndEachSetAsideStays)
 {
     const std::string whole = PlayedSave();
@@ -69,6 +80,7 @@ TEST_F(KeptSave, AFileTheGameCannotTakeWholeIsSetAsideAtTheFirstSaveAndEachSetAs
         {"the application's kind is unknown", FlipBit(whole, KindOf(whole, "appState"), 0)},
         {"the application's count is 8 of 10", FlipBit(whole, appCount + 6, 2)},
         {"a byte after the tree", whole + '\0'},
+        {"the application part left out", WithoutTheApplicationPart(whole)},
     };
     std::vector<std::string> asides;
     for (const auto& [change, file] : cases) {
