@@ -48,6 +48,15 @@ std::string FlipBit(std::string bytes, size_t at, int bit)
     return bytes;
 }
 
+std::string TwiceTheApplicationPart(const std::string& bytes)
+{
+    Storage::Value root = FromBinary(bytes);
+    auto parts = root.GetChildren();
+    parts.push_back(root["appState"]);
+    root.SetChildren(std::move(parts));
+    return ToBinary(root);
+}
+
 // A tree that the reader takes to its last byte but that lacks the application part: the root holds one child, and the
 // file ends where the second began, at the length of its name.
 std::string WithoutTheApplicationPart(const std::string& bytes)
@@ -145,6 +154,7 @@ TEST_F(KeptSave, ARestartFromADamagedFileLeavesAFileThatIsTakenWhole)
     } cases[] = {
         {"the application's kind is null", FlipBit(whole, KindOf(whole, "appState"), 2), {}},
         {"a key", ChangeOnce(whole, "energy", "enErgy"), {"cat"}},
+        {"the application part twice", TwiceTheApplicationPart(whole), {"cat"}},
     };
     for (const auto& [change, file, pets] : cases) {
         SCOPED_TRACE(change);
