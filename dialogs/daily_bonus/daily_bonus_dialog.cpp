@@ -82,9 +82,18 @@ private:
 
 DailyBonusGameStage::DailyBonusGameStage(std::shared_ptr<Kovo::DialogManager> dialogManager,
                                          std::shared_ptr<Logic::DailyBonusManager> manager,
-                                         std::shared_ptr<IDailyBonusDialogFactory> dialogFactory)
-    : DialogGameStage(std::move(dialogManager)), _manager(std::move(manager)), _dialogFactory(std::move(dialogFactory))
+                                         std::shared_ptr<IDailyBonusDialogFactory> dialogFactory,
+                                         std::shared_ptr<ITutorialSequenceLauncher> lessons)
+    : DialogGameStage(std::move(dialogManager)),
+      _manager(std::move(manager)),
+      _dialogFactory(std::move(dialogFactory)),
+      _lessons(std::move(lessons))
 {
+}
+
+bool DailyBonusGameStage::WillOpen()
+{
+    return !_manager->GetActiveDays().empty() && !IsLessonUnderWay(_lessons.get());
 }
 
 DailyBonusLauncher::DailyBonusLauncher(std::shared_ptr<Logic::DailyBonusManager> manager,
@@ -110,21 +119,23 @@ void DailyBonusLauncher::OnBonus()
     if (!_gameController->IsAvailable()) {
         return;
     }
-    if (IsLessonUnderWay()) {
+    if (IsLessonUnderWay(_lessons.get())) {
         _isWaitingForTheLesson = true;
     } else {
         Launch();
     }
 }
 
-// Once the lesson is through, the days still waiting go as a day that arrives then would.
+// A day that the stage took meanwhile is no longer waiting.
 void DailyBonusLauncher::LaunchWhenTheLessonIsThrough()
 {
-    if (_isWaitingForTheLesson && !IsLessonUnderWay()) {
+    if (_manager->GetActiveDays().empty()) {
         _isWaitingForTheLesson = false;
-        if (!_manager->GetActiveDays().empty()) {
-            OnBonus();
-        }
+    } else if (IsLessonUnderWay(_lessons.get())) {
+        _isWaitingForTheLesson = true;
+    } else if (_isWaitingForTheLesson && _gameController->IsAvailable()) {
+        _isWaitingForTheLesson = false;
+        Launch();
     }
 }
 

@@ -386,8 +386,9 @@ TEST_F(Tutorial, ALineThatAnotherDialogCoversComesBackAndCountsOnlyOnceGoneThrou
     EXPECT_THAT(SaveNow().finishedTutorials, Contains("Stats"));
 }
 
-// The day begins while the player is in the middle of a lesson. Neither dialog may close the other unread: the bonus
-// comes once the lesson is through, from the lesson's own turn when it ends with one.
+// The day begins while the player is in the middle of a lesson, before or after the lesson's own turn. Neither dialog
+// may close the other unread, nor may the bonus come between that turn and the lesson's last lines: it comes once the
+// lesson is through.
 TEST_F(Tutorial, ADailyBonusThatComesDuringALessonWaitsUntilItIsThrough)
 {
     constexpr auto kBonus = "DailyBonusDialog";
@@ -395,7 +396,7 @@ TEST_F(Tutorial, ADailyBonusThatComesDuringALessonWaitsUntilItIsThrough)
     const struct {
         const char* lesson;
         std::size_t tapsBefore;
-    } cases[] = {{"Stats", 1}, {"Start", 2}, {"Friend", 4}};
+    } cases[] = {{"Stats", 1}, {"Start", 2}, {"Friend", 1}, {"Friend", 4}, {"Business", 2}};
 
     for (const auto& [lesson, tapsBefore] : cases) {
         SCOPED_TRACE(std::string(lesson) + " after " + std::to_string(tapsBefore) + " taps");
