@@ -1,5 +1,6 @@
 #include "engine/app/refusal_box.h"
 
+#include "engine/text/paragraph.h"
 #include "support/text.h"
 
 #include <SDL.h>
@@ -29,13 +30,10 @@ bool HasDesktop()
     return isShown && !(GetVariable("DISPLAY").empty() && GetVariable("WAYLAND_DISPLAY").empty());
 }
 
-// Of UTF-8 text, as many as the box shows: a folder's name may well be in Russian.
+// Letters, not bytes: a folder's name may well be in Russian.
 std::size_t CountCharacters(std::string_view text)
 {
-    constexpr unsigned char kContinuation = 0x80;
-    constexpr unsigned char kTopBits = 0xC0;
-    return static_cast<std::size_t>(
-        std::ranges::count_if(text, [](unsigned char byte) { return (byte & kTopBits) != kContinuation; }));
+    return DecodeUtf8(text).size();
 }
 
 // Broken at spaces so that no line is longer than `width`, where the words allow.
