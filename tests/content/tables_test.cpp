@@ -194,6 +194,24 @@ TEST_F(Tables, NoChapterQuestionComesBeforeItsRoom)
     }
 }
 
+// The last room's question closes the story and pays for it, so the items that it opens must not ask it again.
+TEST_F(Tables, TheLastRoomsQuestionIsAskedThereAlone)
+{
+    const auto lastRoom = std::ranges::max_element(settings.items, {}, [](const Reader::ItemEntry& item) {
+        return item.business.name == "story" ? item.business.level : -1;
+    });
+    ASSERT_FALSE(lastRoom->events.empty()) << lastRoom->name;
+    Names askedAgain;
+    for (const auto& item : settings.items) {
+        for (const auto& question : item.events) {
+            if (&item != &*lastRoom && std::ranges::find(lastRoom->events, question) != lastRoom->events.end()) {
+                askedAgain.push_back(item.name + " raises " + question);
+            }
+        }
+    }
+    EXPECT_THAT(askedAgain, testing::IsEmpty());
+}
+
 TEST_F(Tables, AnOutcomeTakesOnlyABusinessOrAFriendThatTheHeroHas)
 {
     const Reader::Reader reader = Reader::MakeSettingsReader();
