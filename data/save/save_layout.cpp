@@ -48,6 +48,13 @@ bool IsArrayLayout(const Value& layout)
     return layout.GetChildren().size() == 1 && layout.GetChildren().front().GetName().empty();
 }
 
+// The game writes each name of an object once, and a reader takes only the first of a name given twice. The names
+// before this one are all known and all different, so the search is never longer than the layout.
+bool IsFirstOfItsName(const Value& object, const Value& child)
+{
+    return &object[child.GetName()] == &child;
+}
+
 bool Fits(const Value& value, const Value& layout)
 {
     if (value.GetType() != layout.GetType()) {
@@ -57,7 +64,8 @@ bool Fits(const Value& value, const Value& layout)
     for (const Value& child : value.GetChildren()) {
         // No value of the layout is null, so a null one here is a name that the game does not know.
         const Value& childLayout = isArray ? layout.GetChildren().front() : layout[child.GetName()];
-        if (child.GetName().empty() != isArray || childLayout.IsNull() || !Fits(child, childLayout)) {
+        if (child.GetName().empty() != isArray || childLayout.IsNull() ||
+            (!isArray && !IsFirstOfItsName(value, child)) || !Fits(child, childLayout)) {
             return false;
         }
     }
@@ -70,15 +78,14 @@ bool IsLostGame(const Value& part)
     return part.GetName() == kGameStateKey && part.IsNull();
 }
 
-// Every save holds each part once. A game lost when there was no file, or none that could be read, leaves its null
-// part alone.
+// Every save holds both parts. A game lost when there was no file, or none that could be read, leaves its null part
+// alone.
 bool HoldsBothParts(const Value& root)
 {
-    const auto count = [&](std::string_view name) {
-        return std::ranges::count(root.GetChildren(), name, &Value::GetName);
+    const auto holds = [&](std::string_view name) {
+        return std::ranges::find(root.GetChildren(), name, &Value::GetName) != root.GetChildren().end();
     };
-    const auto apps = count(kAppStateKey);
-    return count(kGameStateKey) == 1 && (apps == 1 || (apps == 0 && IsLostGame(root[kGameStateKey])));
+    return holds(kGameStateKey) && (holds(kAppStateKey) || IsLostGame(root[kGameStateKey]));
 }
 
 } // namespace
@@ -90,7 +97,7 @@ bool IsWholeSave(const Value& root)
     }
     for (const Value& part : root.GetChildren()) {
         const Value& layout = GetPartsLayout()[part.GetName()];
-        if (layout.IsNull() || !(IsLostGame(part) || Fits(part, layout))) {
+        if (layout.IsNull() || !IsFirstOfItsName(root, part) || !(IsLostGame(part) || Fits(part, layout))) {
             return false;
         }
     }

@@ -200,14 +200,20 @@ TEST_F(SaveFile, AFileNotTakenWholeIsSetAsideBeforeASaveReplacesItAndNoSetAsideI
     const std::string whole = MakeFile(kGameState + kAppState);
     const auto game = [](const std::string& keys) { return MakeFile("gameState = { " + keys + " } " + kAppState); };
     const auto app = [](const std::string& keys) { return MakeFile(kGameState + "appState = { " + keys + " }"); };
-    const std::string files[] = {// Damaged.
-                                 whole.substr(0, whole.size() - 1), whole + '\0', std::string(),
-                                 std::string(whole.size(), '\0'), Repeat("not a save", 9),
-                                 // Trees, in which one name or one kind is not what the game writes there.
-                                 MakeFile("gameState = null gameStatE = { turn = 1 } " + kAppState), game("tuRn = 120"),
-                                 game("player = { lovE = 1 }"), game("extra = null"),
-                                 MakeFile("gameState = 5 " + kAppState), game(R"(turn = "120")"), game("business = 2"),
-                                 app("sound = 1"), app("pets = { 1 }"), app(R"(pets = { name = "cat" })")};
+    const std::string files[] = {
+        // Damaged.
+        whole.substr(0, whole.size() - 1), whole + '\0', std::string(), std::string(whole.size(), '\0'),
+        Repeat("not a save", 9),
+        // Trees, in which one name or one kind is not what the game writes there.
+        MakeFile("gameState = null gameStatE = { turn = 1 } " + kAppState), game("tuRn = 120"),
+        game("player = { lovE = 1 }"), game("extra = null"), MakeFile("gameState = 5 " + kAppState),
+        game(R"(turn = "120")"), game("business = 2"), app("sound = 1"), app("pets = { 1 }"),
+        app(R"(pets = { name = "cat" })"),
+        // Trees, in which one name is given twice where the game writes it once.
+        game("turn = 120 turn = 121"), game("player = { rubles = 5 level = 7 rubles = 5 }"),
+        game(R"(business = { { level = 2 name = "story" level = 2 } })"),
+        game(R"(currencyConvertionRate = { { first = { type = "Rubles" type = "Rubles" } } })"),
+        app(R"(pets = { "cat" } pets = { "cat" })")};
     std::vector<std::string> asides;
     for (const std::string& file : files) {
         SCOPED_TRACE(asides.size());
@@ -222,6 +228,31 @@ TEST_F(SaveFile, AFileNotTakenWholeIsSetAsideBeforeASaveReplacesItAndNoSetAsideI
         }
         EXPECT_EQ(Load(), "gameapp");
     }
+}
+
+// The game writes each name of an object once, but an array may hold equal items.
+TEST_F(SaveFile, OfANameGivenTwiceTheFirstIsReadAndTheFileSetAsideWhileEqualItemsAreAllReadAndWhole)
+{
+    home.Write("save", MakeFile(R"(gameState = { turn = 120 player = { rubles = 5 rubles = 9 } turn = 121 }
+                                   appState = { pets = { "cat" } energy = 57 pets = { "dog" } })"));
+    ASSERT_EQ(Load(), "gameapp");
+    EXPECT_EQ(state->turn, 120);
+    EXPECT_EQ(state->player.rubles, 5);
+    EXPECT_THAT(state->pets, ElementsAre("cat"));
+    container->resolve<IGameSaver>()->Save();
+    EXPECT_EQ(CountFiles(), 2);
+
+    std::filesystem::remove(home.GetPath("save.damaged"));
+    home.Write("save", MakeFile(R"(gameState = { checkedItemsState = { "work2" "work2" }
+                                     business = { { level = 2 name = "story" } { level = 2 name = "story" } } }
+                                   appState = { pets = { "cat" "cat" } dailyBonusActiveDays = { 2 2 } })"));
+    ASSERT_EQ(Load(), "gameapp");
+    EXPECT_THAT(state->businesses, ElementsAre(Business{"story", 2, 0}, Business{"story", 2, 0}));
+    EXPECT_THAT(state->seenItems, ElementsAre("work2", "work2"));
+    EXPECT_THAT(state->pets, ElementsAre("cat", "cat"));
+    EXPECT_THAT(state->activeDays, ElementsAre(2, 2));
+    container->resolve<IGameSaver>()->Save();
+    EXPECT_EQ(CountFiles(), 1);
 }
 
 TEST_F(SaveFile, AFolderInThePlaceOfTheFileIsSetAsideEvenIfNobodyAskedToLoadIt)

@@ -3,6 +3,8 @@
 #include "tests/game/game_test.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 
 namespace Zel::Testing {
 namespace {
@@ -48,12 +50,18 @@ std::string FlipBit(std::string bytes, size_t at, int bit)
     return bytes;
 }
 
-std::string TwiceTheApplicationPart(const std::string& bytes)
+// The file with the last key of the path given again, at the end of the object that holds it, and that object's count
+// raised by 1. An empty name in the path stands for the first item of an array.
+std::string WithAKeyTwice(const std::string& bytes, std::initializer_list<std::string_view> path)
 {
     Storage::Value root = FromBinary(bytes);
-    auto parts = root.GetChildren();
-    parts.push_back(root["appState"]);
-    root.SetChildren(std::move(parts));
+    Storage::Value* object = &root;
+    for (auto name = path.begin(); name + 1 != path.end(); ++name) {
+        object = &(*object)[*name];
+    }
+    auto children = object->GetChildren();
+    children.push_back((*object)[*std::prev(path.end())]);
+    object->SetChildren(std::move(children));
     return ToBinary(root);
 }
 
@@ -90,6 +98,10 @@ TEST_F(KeptSave, AFileTheGameCannotTakeWholeIsSetAsideAtTheFirstSaveAndEachSetAs
         {"the application's count is 8 of 10", FlipBit(whole, appCount + 6, 2)},
         {"a byte after the tree", whole + '\0'},
         {"the application part left out", WithoutTheApplicationPart(whole)},
+        {"the pets twice", WithAKeyTwice(whole, {"appState", "pets"})},
+        {"the rubles twice", WithAKeyTwice(whole, {"gameState", "player", "rubles"})},
+        {"the turn twice", WithAKeyTwice(whole, {"gameState", "turn"})},
+        {"a rate's type twice", WithAKeyTwice(whole, {"gameState", "currencyConvertionRate", "", "first", "type"})},
     };
     std::vector<std::string> asides;
     for (const auto& [change, file] : cases) {
@@ -154,7 +166,8 @@ TEST_F(KeptSave, ARestartFromADamagedFileLeavesAFileThatIsTakenWhole)
     } cases[] = {
         {"the application's kind is null", FlipBit(whole, KindOf(whole, "appState"), 2), {}},
         {"a key", ChangeOnce(whole, "energy", "enErgy"), {"cat"}},
-        {"the application part twice", TwiceTheApplicationPart(whole), {"cat"}},
+        {"the application part twice", WithAKeyTwice(whole, {"appState"}), {"cat"}},
+        {"the pets twice", WithAKeyTwice(whole, {"appState", "pets"}), {"cat"}},
     };
     for (const auto& [change, file, pets] : cases) {
         SCOPED_TRACE(change);
