@@ -17,7 +17,7 @@ bool AppodealVideo::Show(IVideoHandler* requester)
         return false;
     }
     _isShowing = true;
-    if (IVideoHandler* earlier = std::exchange(_endOwedTo, requester); earlier && earlier != requester) {
+    if (IVideoHandler* earlier = std::exchange(_endOwedTo, requester)) {
         PostTo(earlier, &IVideoHandler::OnSuperseded);
     }
     return true;

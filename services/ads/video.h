@@ -14,7 +14,8 @@ public:
     // The video that this handler asked for was watched to the end.
     virtual void OnFinished() {}
     virtual void OnClosed() {}
-    // The end of the video that this handler asked for will not be reported: the network took a later request.
+    // The end of the video that this handler asked for will not be reported: the network took a later request, this
+    // handler's own or another's.
     virtual void OnSuperseded() {}
 };
 

@@ -20,15 +20,13 @@ BaseVideoItemPerformer::BaseVideoItemPerformer(std::shared_ptr<IVideo> video,
 
 void BaseVideoItemPerformer::Perform(const std::string& itemName, const Callback& callback)
 {
-    if (itemName.empty()) {
+    // A request that waits for the late report of its end gives way only once the network takes the next one, which
+    // the video tells it as it tells any requester; a refused request leaves the report still owed to it.
+    const bool isOwnVideoOpen = _pending && !_lateEndWait;
+    if (itemName.empty() || isOwnVideoOpen || !_video->Show(this)) {
         return;
     }
-    if (_lateEndWait) {
-        Settle();
-    }
-    if (!_pending && _video->Show(this)) {
-        _pending = Request{itemName, callback};
-    }
+    _pending = Request{itemName, callback};
 }
 
 void BaseVideoItemPerformer::OnFinished()

@@ -35,7 +35,8 @@ public:
 class BaseVideoItemPerformer : public IVideoItemPerformer, private IVideoHandler {
 public:
     // Some networks report the end of a video after its dismissal. A video closed without that report is settled only
-    // this much later, unless the report comes first or the player asks for another video, here or elsewhere.
+    // this much later, unless the report comes first or the network takes another request for a video, from here or
+    // elsewhere.
     static constexpr float kSecondsForALateEnd = 2;
 
     BaseVideoItemPerformer(std::shared_ptr<IVideo> video, std::shared_ptr<Kovo::Scheduler> scheduler);

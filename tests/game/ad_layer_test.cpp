@@ -253,6 +253,46 @@ TEST_F(AdLayer, AnEndReportPaysOnlyTheLastRequestThatTheNetworkTook)
     EXPECT_EQ(bystander.finishes, 0);
 }
 
+// A request that the network refuses, or cannot serve for want of a loaded video, takes no report from the video
+// that still waits for one, whether it comes from the performer of that video or from another.
+TEST_F(AdLayer, ARefusedRequestLeavesTheLateEndToTheVideoThatWaitsForIt)
+{
+    const struct {
+        bool isAskedByTheSamePerformer;
+        bool isReady;
+    } cases[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto& [isAskedByTheSamePerformer, isReady] : cases) {
+        SCOPED_TRACE(isAskedByTheSamePerformer);
+        SCOPED_TRACE(isReady);
+        const auto video = std::make_shared<UI::AppodealVideo>(_dispatcher);
+        LoggingPerformer first(video, _scheduler);
+        LoggingPerformer other(video, _scheduler);
+        LoggingPerformer& asker = isAskedByTheSamePerformer ? first : other;
+        std::vector<std::string> answers;
+        const auto note = [&](const char* item) {
+            return [&answers, item](bool rewarded) {
+                answers.push_back(item + std::string(rewarded ? " paid" : " unpaid"));
+            };
+        };
+
+        first.Perform("Revive", note("Revive"));
+        Network().onRewardVideoWillDismiss();
+        _stage.Wait(0.5);
+        _bridge->isReady = isReady;
+        _bridge->accepts = false;
+        asker.Perform("Restore", note("Restore"));
+        EXPECT_THAT(answers, IsEmpty());
+        Network().onRewardVideoDidFinish(1, "");
+        EXPECT_THAT(answers, ElementsAre("Revive paid"));
+
+        _bridge->isReady = _bridge->accepts = true;
+        asker.Perform("Bonus", note("Bonus"));
+        Network().onRewardVideoDidFinish(1, "");
+        Network().onRewardVideoWillDismiss();
+        EXPECT_THAT(answers, ElementsAre("Revive paid", "Bonus paid"));
+    }
+}
+
 TEST_F(AdLayer, TheOverlayCanCoverAVideoUntilItCloses)
 {
     UI::VideoLoadDecorator video(_loadLayer, std::make_shared<UI::AppodealVideo>(_dispatcher));

@@ -381,6 +381,60 @@ TEST_F(ScriptedAds, OneEndReportPaysOnlyTheLastVideoThatTheNetworkTook)
     }
 }
 
+// The warning's video closes with no report of its end, and the player taps its button again at once. The network
+// refuses that tap, or has no video loaded for it, which the button learns only with the next notice: then the report
+// that may still come is the first video's, and when none comes, the warning offers its video as before. Or the network
+// takes the tap: then the first video gives up, and the second pays when it has been watched.
+TEST_F(ScriptedAds, ASecondTapGivesUpTheFirstVideosLateRewardOnlyIfTheNetworkTakesIt)
+{
+    const std::string warningVideo = std::string("AlertDialog/") + kVideoButton;
+    const struct {
+        bool isReady;
+        bool accepts;
+        bool isEndReported;
+    } cases[] = {
+        {false, false, true}, {true, false, true}, {false, false, false}, {true, false, false}, {true, true, false}};
+    for (const auto& [isReady, accepts, isEndReported] : cases) {
+        SCOPED_TRACE(testing::Message() << "ready " << isReady << ", accepts " << accepts << ", end reported "
+                                        << isEndReported);
+        _bridge->isReady = _bridge->accepts = true;
+        SavedState save = QuietGame();
+        save.player.love.value = 0;
+        save.zeroRuns.front().second = 4;
+        Play(save);
+        TapWhenReady(warningVideo);
+        Network().onRewardVideoDidPresent();
+        Network().onRewardVideoWillDismiss();
+        const double closedAt = _game->GetNow();
+
+        _game->Wait(0.5);
+        _bridge->isReady = isReady;
+        _bridge->accepts = accepts;
+        _bridge->requests.clear();
+        TapWhenReady(warningVideo);
+        EXPECT_EQ(_bridge->CountRequests(RewardedVideo), isReady ? 1 : 0);
+        _game->Wait(0.2);
+        EXPECT_TRUE(Shows("AlertDialog"));
+        EXPECT_EQ(SaveNow().player.love.value, 0);
+
+        _bridge->isReady = _bridge->accepts = true;
+        if (accepts) {
+            PlayVideoToItsEnd();
+        } else if (isEndReported) {
+            ASSERT_LT(_game->GetNow() - closedAt, UI::BaseVideoItemPerformer::kSecondsForALateEnd);
+            Network().onRewardVideoDidFinish(1, "reward");
+        } else {
+            _game->Wait(UI::BaseVideoItemPerformer::kSecondsForALateEnd);
+            EXPECT_TRUE(Shows("AlertDialog"));
+            EXPECT_EQ(SaveNow().player.love.value, 0);
+            TapWhenReady(warningVideo);
+            PlayVideoToItsEnd();
+        }
+        EXPECT_TRUE(WaitUntilGone("AlertDialog"));
+        EXPECT_EQ(SaveNow().player.love.value, 50);
+    }
+}
+
 // A reward that the game does not know is no reward: the offer stays, to be declined.
 TEST_F(ScriptedAds, AVideoForAnUnknownRewardPaysNothingAndClosesNothing)
 {
