@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr auto kNotice = "SaveNotice";
+constexpr auto kKeptNotice = "KeptSaveNotice";
 
 // Saves that fail in a real data folder, and the notice that tells of them.
 class SaveNotice : public GameTest {
@@ -39,9 +40,9 @@ protected:
     }
 
     // Of the widgets that a tap would reach, those that the notice covers in part.
-    std::vector<std::string> FindCovered() const
+    std::vector<std::string> FindCovered(std::string_view strip = kNotice) const
     {
-        const Engine::Rect notice = _game->Get(kNotice).rect;
+        const Engine::Rect notice = _game->Get(strip).rect;
         std::vector<std::string> covered;
         for (const auto& node : _game->Tree()) {
             if (node.takesTouch && node.isInSight && !node.rect.Intersection(notice).IsEmpty()) {
@@ -119,6 +120,39 @@ TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
         ASSERT_TRUE(NoticeShows());
         EXPECT_THAT(FindCovered(), testing::IsEmpty()) << "at home";
         UnblockSaves();
+    }
+}
+
+// A save set aside and a save that fails may come together: the file is moved, and the write after it fails. Neither
+// strip may hide the other, nor anything that the player taps.
+TEST_F(SaveNotice, TheStripOfAFileSetAsideAndThatOfAFailedSaveShowTogetherAndCoverNothing)
+{
+    for (const int height : {1024, 1664}) {
+        SCOPED_TRACE(height);
+        _options.size = {768, height};
+        WriteSave(QuietGame());
+        _data.Write("save", *Engine::Files::ReadFile(_data.GetPath("save")) + '\0');
+        Play();
+        BlockSaves();
+        ASSERT_TRUE(PlayTurnAndSeeNotice("work1"));
+        ASSERT_TRUE(Shows(kKeptNotice));
+        const Engine::Rect failed = _game->Get(kNotice).rect;
+        const Engine::Rect kept = _game->Get(kKeptNotice).rect;
+        EXPECT_TRUE(failed.Intersection(kept).IsEmpty());
+        EXPECT_THAT(FindCovered(kNotice), testing::IsEmpty()) << "on a list";
+        EXPECT_THAT(FindCovered(kKeptNotice), testing::ElementsAre("Scene/KeptSaveNotice/CloseButton"));
+        TapWhenReady("BottomBar/SectionButton0");
+        ASSERT_TRUE(NoticeShows());
+        EXPECT_THAT(FindCovered(kNotice), testing::IsEmpty()) << "at home";
+        EXPECT_THAT(FindCovered(kKeptNotice), testing::ElementsAre("Scene/KeptSaveNotice/CloseButton"));
+
+        TapWhenReady(std::string(kKeptNotice) + "/CloseButton");
+        EXPECT_TRUE(NoticeShows()) << "the failed save is still told";
+        EXPECT_FALSE(Shows(kKeptNotice));
+        UnblockSaves();
+        EXPECT_FALSE(PlayTurnAndSeeNotice("work1"));
+        EXPECT_FALSE(Shows(kKeptNotice)) << "it is told once";
+        std::filesystem::remove(_data.GetPath("save.damaged"));
     }
 }
 
