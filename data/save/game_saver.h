@@ -21,7 +21,8 @@ public:
     virtual bool Clear() = 0;
 };
 
-// Hears after each write of the save file whether it was written, and of the file that a write set aside first.
+// Hears after each write of the save file whether it was written, and where a file that the game could not take whole
+// has been set aside.
 class ISaveHandler {
 public:
     virtual ~ISaveHandler() = default;
