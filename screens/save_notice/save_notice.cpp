@@ -2,10 +2,10 @@
 
 #include "engine/core/actions.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/text.h"
 #include "scene/containers/node_context.h"
 #include "scene/node_lookup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zel::UI {
@@ -13,6 +13,8 @@ namespace Zel::UI {
 namespace {
 
 constexpr float kSlideSeconds = 0.25f;
+// The ink line along the foot of a strip.
+constexpr float kFootHeight = 4;
 
 float GetTopMargin(const Engine::Node& node)
 {
@@ -45,8 +47,13 @@ SaveNotice::SaveNotice(const Nodes& nodes) : _failed{nodes.failedStrip}, _kept{n
             _stripTop = GetTopMargin(*strip->node);
         }
     }
-    if (auto* close = _kept.node ? Kovo::GetChildByNameRecursive<Engine::Button>(_kept.node, "CloseButton") : nullptr) {
-        close->SetClickCallback([this] { Slide(_kept, false); });
+    if (_kept.node) {
+        if (auto* close = Kovo::GetChildByNameRecursive<Engine::Button>(_kept.node, "CloseButton")) {
+            close->SetClickCallback([this] { Slide(_kept, false); });
+        }
+        _keptText = Kovo::GetChildByNameRecursive<Engine::Text>(_kept.node, "Text");
+        _keptHeight = _kept.node->GetSize().height;
+        _keptTextTop = _keptText ? GetTopMargin(*_keptText) : 0;
     }
     Place();
 }
@@ -68,8 +75,8 @@ void SaveNotice::OnSave(bool isWritten)
 
 void SaveNotice::OnSetAside(const KeptSave& kept)
 {
-    if (auto* text = _kept.node ? Kovo::GetChildByNameRecursive<Engine::Text>(_kept.node, "Text") : nullptr) {
-        text->SetText(TellKeptSave(kept));
+    if (_keptText) {
+        _keptText->SetText(TellKeptSave(kept));
     }
     Slide(_kept, true);
 }
@@ -92,6 +99,7 @@ void SaveNotice::Slide(Strip& strip, bool isShown)
 // Each strip comes out from under the one above it, and the pages start below the last.
 void SaveNotice::Place()
 {
+    FitKeptStrip();
     float bottom = _stripTop;
     for (const Strip* strip : {&_failed, &_kept}) {
         if (strip->node) {
@@ -102,6 +110,19 @@ void SaveNotice::Place()
         }
     }
     SetTopMargin(*_content, _contentTop + bottom - _stripTop);
+}
+
+// A long folder name may take the text over more lines than the strip has room for, and then the strip grows. The text
+// stands in the middle of it.
+void SaveNotice::FitKeptStrip()
+{
+    if (!_kept.node || !_keptText) {
+        return;
+    }
+    const float textHeight = _keptText->GetSize().height;
+    const float height = std::max(_keptHeight, textHeight + 2 * _keptTextTop + kFootHeight);
+    _kept.node->SetSize({_kept.node->GetSize().width, height});
+    SetTopMargin(*_keptText, (height - kFootHeight - textHeight) / 2);
 }
 
 } // namespace Zel::UI

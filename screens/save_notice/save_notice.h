@@ -2,6 +2,7 @@
 
 #include "data/save/game_saver.h"
 #include "engine/core/node.h"
+#include "engine/widgets/text.h"
 
 namespace Zel {
 class ContainerBuilder;
@@ -39,9 +40,13 @@ private:
 
     void Slide(Strip& strip, bool isShown);
     void Place();
+    void FitKeptStrip();
 
     Strip _failed;
     Strip _kept;
+    Engine::WeakRef<Engine::Text> _keptText;
+    float _keptHeight = 0;
+    float _keptTextTop = 0;
     Engine::WeakRef<Engine::Node> _content;
     float _stripTop = 0;
     float _contentTop = 0;

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/widgets/text.h"
 #include "tests/common/failing_calls.h"
 #include "tests/common/process.h"
 #include "tests/game/game_test.h"
@@ -154,6 +155,30 @@ TEST_F(SaveNotice, TheStripOfAFileSetAsideAndThatOfAFailedSaveShowTogetherAndCov
         EXPECT_FALSE(Shows(kKeptNotice)) << "it is told once";
         std::filesystem::remove(_data.GetPath("save.damaged"));
     }
+}
+
+// The path of the kept file, which can be of any length, breaks over as many lines as it takes, rather than shrinking
+// the whole text until the longest word fits on one.
+TEST_F(SaveNotice, TheStripOfAFileSetAsideGrowsWithALongFolderName)
+{
+    const std::string folder =
+        "Папка_с_сохранениями_игрока_которую_никто_не_сократил_вовремя/и_еще_одна_вложенная_папка";
+    _options.size = {768, 1024};
+    _options.dataDirectory = _data.GetPath(folder);
+    WriteSave(QuietGame());
+    _data.Write(folder + "/save", *Engine::Files::ReadFile(_data.GetPath("save")) + '\0');
+    Play();
+    PlayItem("work1");
+    _game->Wait(1);
+    ASSERT_TRUE(Shows(kKeptNotice));
+
+    const std::string textPath = std::string(kKeptNotice) + "/Text";
+    const auto& text = NodeOf<Engine::Text>(textPath);
+    EXPECT_THAT(text.GetText(), testing::EndsWith(folder + "/save.damaged"));
+    EXPECT_EQ(text.GetLabel()->GetShownFontSize(), text.GetLabel()->GetFontSize());
+    const Engine::Rect textRect = _game->Get(textPath).rect;
+    EXPECT_EQ(textRect.Intersection(_game->Get(kKeptNotice).rect), textRect) << "the text runs over the strip";
+    EXPECT_THAT(FindCovered(kKeptNotice), testing::ElementsAre("Scene/KeptSaveNotice/CloseButton"));
 }
 
 // A copy of the game that cannot lock its data folder must not save there, for another copy may be playing on it.
