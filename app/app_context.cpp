@@ -74,9 +74,10 @@ AppContext::AppContext() : _container(BuildAppContainer())
     PromoComposer::Finish(*_container);
 }
 
-void AppContext::ForgetSavedGame()
+void AppContext::ForgetSavedGame(UI::GameDataWriter& lostGameWriter)
 {
     _container->resolve<UI::GameLoader>()->ForgetGame();
+    lostGameWriter.HandOverKeptSave(*_container->resolve<UI::GameDataWriter>());
 }
 
 std::shared_ptr<IGameContext> AppContext::CreateGameContext()

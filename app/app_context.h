@@ -2,6 +2,10 @@
 
 #include "scene/containers/node_context.h"
 
+namespace Zel::UI {
+class GameDataWriter;
+}
+
 namespace Zel::Composition {
 
 // One play-through, loaded from the save file.
@@ -26,8 +30,8 @@ class AppContext final : public IAppContext {
 public:
     AppContext();
 
-    // Its game starts new, whatever the save file holds.
-    void ForgetSavedGame();
+    // Its game starts new, whatever the save file holds. It tells of a file that the lost game's writer set aside.
+    void ForgetSavedGame(UI::GameDataWriter& lostGameWriter);
 
     std::shared_ptr<IGameContext> CreateGameContext() override;
     std::shared_ptr<INodeContext> CreateStartSceneContext() override;

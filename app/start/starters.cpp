@@ -32,7 +32,7 @@ void GameRestarter::Restart(Engine::Color fadeThrough)
 {
     // The lost game has been dropped from the save file, unless that write failed; either way it must not come back.
     AppContext app;
-    app.ForgetSavedGame();
+    app.ForgetSavedGame(*_writer);
     GoToGame(app, fadeThrough);
 }
 

@@ -39,7 +39,13 @@ private:
 // From one game to the next, in an application context of its own.
 class GameRestarter final : public IGameRestarter {
 public:
+    // The writer of the game that is given up.
+    explicit GameRestarter(std::shared_ptr<UI::GameDataWriter> writer) : _writer(std::move(writer)) {}
+
     void Restart(Engine::Color fadeThrough) override;
+
+private:
+    std::shared_ptr<UI::GameDataWriter> _writer;
 };
 
 } // namespace Zel::Composition

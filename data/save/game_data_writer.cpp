@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 namespace Zel::UI {
 
@@ -42,9 +43,12 @@ bool GameDataWriter::Save(const Value& root)
     }
     if (_fileState == FileState::ToSetAside) {
         // One that could not be set aside may since have been moved away by hand.
-        const bool isGone = !Files::Exists(GetSavePath());
-        if (!isGone && !Files::SetAside(GetSavePath(), Files::GetDataDirectory() + kDamagedFileName)) {
-            return false;
+        if (Files::Exists(GetSavePath())) {
+            auto aside = Files::SetAside(GetSavePath(), Files::GetDataDirectory() + kDamagedFileName);
+            if (!aside) {
+                return false;
+            }
+            _keptSave = KeptSave{std::move(*aside), _isGameRead};
         }
         _fileState = FileState::Replaceable;
     }
@@ -54,8 +58,22 @@ bool GameDataWriter::Save(const Value& root)
     return Files::WriteAtomically(GetSavePath(), stream.view());
 }
 
+std::optional<KeptSave> GameDataWriter::TakeKeptSave()
+{
+    return std::exchange(_keptSave, std::nullopt);
+}
+
+void GameDataWriter::HandOverKeptSave(GameDataWriter& next)
+{
+    if (auto kept = TakeKeptSave()) {
+        kept->isGameRead = false;
+        next._keptSave = std::move(kept);
+    }
+}
+
 Value GameDataWriter::Load()
 {
+    _isGameRead = false;
     const std::string path = GetSavePath();
     Files::Reading file = Files::ReadPlayersFile(path);
     switch (file.outcome) {
@@ -83,6 +101,9 @@ Value GameDataWriter::Take(Value root, bool isReadToTheEnd)
     // One changed bit in a name, a kind or a count makes a new game or a lost stat of what the file holds. A count or
     // a kind changed so ends the tree before the file, and the rest goes unread.
     _fileState = isReadToTheEnd && IsWholeSave(root) ? FileState::Replaceable : FileState::ToSetAside;
+    // What the game's loader hands on: an empty or a null part gives a new game.
+    const Value& game = root[kGameStateKey];
+    _isGameRead = game.GetType() == Storage::ValueType::List && !game.GetChildren().empty();
     return root;
 }
 

@@ -4,9 +4,17 @@
 #include "data/storage/serializer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Zel::UI {
+
+// A save file that the game could not take whole, moved out of the way before a save replaced it.
+struct KeptSave {
+    std::string path;
+    // Whether the file held a game to go on with; when it did not, the game began anew.
+    bool isGameRead = false;
+};
 
 // Keeps one value tree in the save file, and never destroys a file that it could not take whole.
 class GameDataWriter {
@@ -24,6 +32,11 @@ public:
     // leaves the file alone, when it cannot be read at all.
     Storage::Value Load();
 
+    // The file that a save has set aside, once: the next call gives nothing until another is.
+    std::optional<KeptSave> TakeKeptSave();
+    // Leaves the file that this writer set aside and nobody took to the writer of the next game, which is a new one.
+    void HandOverKeptSave(GameDataWriter& next);
+
 private:
     enum class FileState { Unread, Replaceable, ToSetAside };
 
@@ -32,6 +45,8 @@ private:
     std::shared_ptr<Storage::IDeserializer> _deserializer;
     std::shared_ptr<Storage::ISerializer> _serializer;
     FileState _fileState = FileState::Unread;
+    bool _isGameRead = false;
+    std::optional<KeptSave> _keptSave;
 };
 
 } // namespace Zel::UI

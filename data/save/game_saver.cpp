@@ -14,6 +14,8 @@ GameSaver::GameSaver(std::shared_ptr<Kovo::AppNotificationManager> notifications
       _writer(std::move(writer)),
       _handler(std::move(handler))
 {
+    // A restart's new game tells of the file that dropping the lost one set aside.
+    TellOfKeptSave();
 }
 
 bool GameSaver::Save()
@@ -51,7 +53,19 @@ bool GameSaver::Write(const Storage::Value& root)
     if (_handler) {
         _handler->OnSave(isWritten);
     }
+    TellOfKeptSave();
     return isWritten;
+}
+
+void GameSaver::TellOfKeptSave()
+{
+    // A cleared game's scene makes way for the new game's, which tells of it instead.
+    if (!_handler || _isCleared) {
+        return;
+    }
+    if (auto kept = _writer->TakeKeptSave()) {
+        _handler->OnSetAside(*kept);
+    }
 }
 
 } // namespace Zel::UI

@@ -21,11 +21,13 @@ public:
     virtual bool Clear() = 0;
 };
 
-// Hears after each write of the save file whether it was written.
+// Hears after each write of the save file whether it was written, and where a file that the game could not take whole
+// has been set aside.
 class ISaveHandler {
 public:
     virtual ~ISaveHandler() = default;
     virtual void OnSave(bool isWritten) = 0;
+    virtual void OnSetAside(const KeptSave& kept) = 0;
 };
 
 // Saves the live game and its screens on request, and whenever the application leaves the foreground.
@@ -42,6 +44,7 @@ public:
 
 private:
     bool Write(const Storage::Value& root);
+    void TellOfKeptSave();
 
     std::shared_ptr<Kovo::AppNotificationManager> _notifications;
     std::shared_ptr<Logic::GameSerializer> _game;

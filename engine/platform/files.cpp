@@ -292,7 +292,7 @@ bool Files::WriteAtomically(const std::string& path, std::string_view content)
     return error == kNoError;
 }
 
-bool Files::SetAside(const std::string& path, const std::string& asidePath)
+std::optional<std::string> Files::SetAside(const std::string& path, const std::string& asidePath)
 {
     // Far more than a player could gather, yet a bound on the search.
     constexpr int kLastNumber = 1000;
@@ -304,10 +304,10 @@ bool Files::SetAside(const std::string& path, const std::string& asidePath)
     }
     if (error != kNoError) {
         std::fprintf(stderr, "Cannot read %s or set it aside: %s\n", path.c_str(), std::strerror(error));
-        return false;
+        return std::nullopt;
     }
     std::fprintf(stderr, "Cannot read %s: set aside as %s\n", path.c_str(), aside.c_str());
-    return true;
+    return aside;
 }
 
 } // namespace Zel::Engine

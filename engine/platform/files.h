@@ -48,7 +48,8 @@ public:
     static bool WriteAtomically(const std::string& path, std::string_view content);
     // Moves a file that cannot be used out of the way, to `asidePath` or, when that is taken, to the first free one of
     // `asidePath` followed by ".2", ".3" and so on; what was set aside before stays. Says so in one line on stderr.
-    static bool SetAside(const std::string& path, const std::string& asidePath);
+    // Gives the path that the file now has, or nothing when it could not be moved.
+    static std::optional<std::string> SetAside(const std::string& path, const std::string& asidePath);
 };
 
 } // namespace Zel::Engine

@@ -10,6 +10,7 @@ namespace Zel::Testing {
 namespace {
 
 using Engine::Files;
+using testing::HasSubstr;
 
 class KeptSave : public GameTest {
 protected:
@@ -31,6 +32,15 @@ protected:
     }
 
     auto CountFiles() const { return std::distance(std::filesystem::directory_iterator(_data.GetPath()), {}); }
+
+    // Once it has had the time to come or to go.
+    bool NoticeShows()
+    {
+        _game->Wait(1);
+        return Shows(kNotice);
+    }
+
+    static constexpr auto kNotice = "KeptSaveNotice";
 };
 
 std::string ChangeOnce(std::string bytes, std::string_view from, std::string_view to)
@@ -124,6 +134,46 @@ TEST_F(KeptSave, AFileTheGameCannotTakeWholeIsSetAsideAtTheFirstSaveAndEachSetAs
     EXPECT_EQ(CountFiles(), std::ssize(cases) + 1) << "the game's own save is taken whole";
 }
 
+// The player hears of a file set aside where the game is played, not on a stream that nobody reads.
+TEST_F(KeptSave, ThePlayerIsToldWhereASetAsideFileIsKeptAndWhatTheGameWentOnFrom)
+{
+    const std::string whole = PlayedSave();
+    const size_t rootCount = KindOf(whole, "root") + 1;
+    const struct {
+        const char* change;
+        std::string file;
+        // Where it is kept, and the words that tell what the game went on from; none for a file taken whole.
+        const char* aside;
+        const char* goesOn;
+    } cases[] = {
+        {"none", whole, nullptr, nullptr},
+        {"one byte short", whole.substr(0, whole.size() - 1), "save.damaged", "игра началась заново"},
+        {"a byte after the tree", whole + '\0', "save.damaged.2", "игра идет с того, что прочиталось"},
+        {"the root's count is 0", FlipBit(whole, rootCount + 7, 6), "save.damaged.3", "игра началась заново"},
+    };
+    for (const auto& [change, file, aside, goesOn] : cases) {
+        SCOPED_TRACE(change);
+        _data.Write("save", file);
+        Play();
+        EXPECT_FALSE(NoticeShows()) << "nothing is set aside before a save";
+        _game->Away(0);
+        if (!aside) {
+            EXPECT_FALSE(NoticeShows());
+            continue;
+        }
+        ASSERT_TRUE(NoticeShows());
+        const std::string text = TextOf(std::string(kNotice) + "/Text");
+        EXPECT_THAT(text, HasSubstr("не удалось прочитать целиком"));
+        EXPECT_THAT(text, HasSubstr(goesOn));
+        EXPECT_THAT(text, testing::EndsWith(": " + _data.GetPath(aside)));
+        EXPECT_TRUE(Files::ReadFile(_data.GetPath(aside)) == file);
+        EXPECT_FALSE(Shows("SaveNotice")) << "the save itself was written";
+
+        _game->Away(0);
+        EXPECT_TRUE(NoticeShows()) << "it stays until it is closed, through the lessons of a new game too";
+    }
+}
+
 // A lost game leaves only what outlives it, or nothing when there was no file to keep it from.
 TEST_F(KeptSave, TheFileOfARestartedGameIsTakenWholeEvenWithoutASaveBeforeIt)
 {
@@ -183,6 +233,26 @@ TEST_F(KeptSave, ARestartFromADamagedFileLeavesAFileThatIsTakenWhole)
         EXPECT_EQ(CountFiles(), files) << "the restart's own file was set aside";
         std::filesystem::remove(_data.GetPath("save.damaged"));
     }
+}
+
+// Dropping a lost game sets its file aside when that was damaged, and the scene of the lost game is on its way out.
+TEST_F(KeptSave, ARestartFromADamagedFileTellsOfItInTheNewGame)
+{
+    SavedState lost = QuietGame();
+    lost.player.love.value = 0;
+    lost.zeroRuns.front().second = 7;
+    WriteSave(lost);
+    const std::string file = *Files::ReadFile(_data.GetPath("save")) + '\0';
+    _data.Write("save", file);
+    Play();
+    ASSERT_TRUE(WaitFor("FailDialog"));
+    TapClick("Restart");
+    ASSERT_TRUE(WaitUntilGone("FailDialog"));
+    ASSERT_TRUE(Files::ReadFile(_data.GetPath("save.damaged")) == file);
+
+    ASSERT_TRUE(NoticeShows());
+    EXPECT_THAT(TextOf(std::string(kNotice) + "/Text"), HasSubstr("игра началась заново"));
+    EXPECT_THAT(TextOf(std::string(kNotice) + "/Text"), testing::EndsWith(_data.GetPath("save.damaged")));
 }
 
 } // namespace

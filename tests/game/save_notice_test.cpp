@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/widgets/text.h"
 #include "tests/common/failing_calls.h"
 #include "tests/common/process.h"
 #include "tests/game/game_test.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr auto kNotice = "SaveNotice";
+constexpr auto kKeptNotice = "KeptSaveNotice";
 
 // Saves that fail in a real data folder, and the notice that tells of them.
 class SaveNotice : public GameTest {
@@ -39,9 +41,9 @@ protected:
     }
 
     // Of the widgets that a tap would reach, those that the notice covers in part.
-    std::vector<std::string> FindCovered() const
+    std::vector<std::string> FindCovered(std::string_view strip = kNotice) const
     {
-        const Engine::Rect notice = _game->Get(kNotice).rect;
+        const Engine::Rect notice = _game->Get(strip).rect;
         std::vector<std::string> covered;
         for (const auto& node : _game->Tree()) {
             if (node.takesTouch && node.isInSight && !node.rect.Intersection(notice).IsEmpty()) {
@@ -120,6 +122,63 @@ TEST_F(SaveNotice, MakesRoomForItselfOnTheSmallestAndTheTallestScreen)
         EXPECT_THAT(FindCovered(), testing::IsEmpty()) << "at home";
         UnblockSaves();
     }
+}
+
+// A save set aside and a save that fails may come together: the file is moved, and the write after it fails. Neither
+// strip may hide the other, nor anything that the player taps.
+TEST_F(SaveNotice, TheStripOfAFileSetAsideAndThatOfAFailedSaveShowTogetherAndCoverNothing)
+{
+    for (const int height : {1024, 1664}) {
+        SCOPED_TRACE(height);
+        _options.size = {768, height};
+        WriteSave(QuietGame());
+        _data.Write("save", *Engine::Files::ReadFile(_data.GetPath("save")) + '\0');
+        Play();
+        BlockSaves();
+        ASSERT_TRUE(PlayTurnAndSeeNotice("work1"));
+        ASSERT_TRUE(Shows(kKeptNotice));
+        const Engine::Rect failed = _game->Get(kNotice).rect;
+        const Engine::Rect kept = _game->Get(kKeptNotice).rect;
+        EXPECT_TRUE(failed.Intersection(kept).IsEmpty());
+        EXPECT_THAT(FindCovered(kNotice), testing::IsEmpty()) << "on a list";
+        EXPECT_THAT(FindCovered(kKeptNotice), testing::ElementsAre("Scene/KeptSaveNotice/CloseButton"));
+        TapWhenReady("BottomBar/SectionButton0");
+        ASSERT_TRUE(NoticeShows());
+        EXPECT_THAT(FindCovered(kNotice), testing::IsEmpty()) << "at home";
+        EXPECT_THAT(FindCovered(kKeptNotice), testing::ElementsAre("Scene/KeptSaveNotice/CloseButton"));
+
+        TapWhenReady(std::string(kKeptNotice) + "/CloseButton");
+        EXPECT_TRUE(NoticeShows()) << "the failed save is still told";
+        EXPECT_FALSE(Shows(kKeptNotice));
+        UnblockSaves();
+        EXPECT_FALSE(PlayTurnAndSeeNotice("work1"));
+        EXPECT_FALSE(Shows(kKeptNotice)) << "it is told once";
+        std::filesystem::remove(_data.GetPath("save.damaged"));
+    }
+}
+
+// The path of the kept file, which can be of any length, breaks over as many lines as it takes, rather than shrinking
+// the whole text until the longest word fits on one.
+TEST_F(SaveNotice, TheStripOfAFileSetAsideGrowsWithALongFolderName)
+{
+    const std::string folder =
+        "Папка_с_сохранениями_игрока_которую_никто_не_сократил_вовремя/и_еще_одна_вложенная_папка";
+    _options.size = {768, 1024};
+    _options.dataDirectory = _data.GetPath(folder);
+    WriteSave(QuietGame());
+    _data.Write(folder + "/save", *Engine::Files::ReadFile(_data.GetPath("save")) + '\0');
+    Play();
+    PlayItem("work1");
+    _game->Wait(1);
+    ASSERT_TRUE(Shows(kKeptNotice));
+
+    const std::string textPath = std::string(kKeptNotice) + "/Text";
+    const auto& text = NodeOf<Engine::Text>(textPath);
+    EXPECT_THAT(text.GetText(), testing::EndsWith(folder + "/save.damaged"));
+    EXPECT_EQ(text.GetLabel()->GetShownFontSize(), text.GetLabel()->GetFontSize());
+    const Engine::Rect textRect = _game->Get(textPath).rect;
+    EXPECT_EQ(textRect.Intersection(_game->Get(kKeptNotice).rect), textRect) << "the text runs over the strip";
+    EXPECT_THAT(FindCovered(kKeptNotice), testing::ElementsAre("Scene/KeptSaveNotice/CloseButton"));
 }
 
 // A copy of the game that cannot lock its data folder must not save there, for another copy may be playing on it.
