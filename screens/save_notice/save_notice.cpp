@@ -1,7 +1,6 @@
 #include "screens/save_notice/save_notice.h"
 
 #include "engine/core/actions.h"
-#include "engine/widgets/button.h"
 #include "scene/containers/node_context.h"
 #include "scene/node_lookup.h"
 
@@ -48,8 +47,9 @@ SaveNotice::SaveNotice(const Nodes& nodes) : _failed{nodes.failedStrip}, _kept{n
         }
     }
     if (_kept.node) {
-        if (auto* close = Kovo::GetChildByNameRecursive<Engine::Button>(_kept.node, "CloseButton")) {
-            close->SetClickCallback([this] { Slide(_kept, false); });
+        _close = Kovo::GetChildByNameRecursive<Engine::Button>(_kept.node, "CloseButton");
+        if (_close) {
+            _close->SetClickCallback([this] { Slide(_kept, false); });
         }
         _keptText = Kovo::GetChildByNameRecursive<Engine::Text>(_kept.node, "Text");
         _keptHeight = _kept.node->GetSize().height;
@@ -60,7 +60,10 @@ SaveNotice::SaveNotice(const Nodes& nodes) : _failed{nodes.failedStrip}, _kept{n
 
 SaveNotice::~SaveNotice()
 {
-    // The slides call back here.
+    // The slides and the close button call back here, and the scene may outlive this notice.
+    if (_close) {
+        _close->SetClickCallback({});
+    }
     for (const Strip* strip : {&_failed, &_kept}) {
         if (strip->node) {
             strip->node->StopAllActions();

@@ -2,6 +2,7 @@
 
 #include "data/save/game_saver.h"
 #include "engine/core/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 
 namespace Zel {
@@ -44,6 +45,7 @@ private:
 
     Strip _failed;
     Strip _kept;
+    Engine::WeakRef<Engine::Button> _close;
     Engine::WeakRef<Engine::Text> _keptText;
     float _keptHeight = 0;
     float _keptTextTop = 0;
