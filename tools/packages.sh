@@ -1,4 +1,4 @@
-# The Debian 12 packages that the project needs. Sourced by ./play and ./check.
+# The Debian 12 packages that the project needs. Sourced by ./play, ./check and the tools.
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config
@@ -14,6 +14,10 @@ CHECK_PACKAGES=(
     xvfb xauth xdotool libx11-dev desktop-file-utils
     hunspell hunspell-ru
 )
+
+# The second compiler, for `./check clang` and tools/fuzz/run: with libFuzzer and the sanitizers' runtimes, and the
+# symbolizer that gives a failing input's stack its lines.
+CLANG_PACKAGES=(clang libclang-rt-dev llvm)
 
 # Installs those of the named packages that are missing.
 install_missing() {

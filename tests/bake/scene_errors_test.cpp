@@ -83,7 +83,9 @@ TEST(SceneSources, EveryKindOfDialogHasTheAnimationsByWhichItComesAndGoes)
     Testing::SceneFixture scenes;
     for (const auto& [root, animations, complaint] : cases) {
         SCOPED_TRACE(root + animations);
-        const auto add = [&] { scenes.Add("Bad.xml", "\n<" + root + ">\n" + animations + "\n</" + root + ">"); };
+        const auto add = [&, root = root, animations = animations] {
+            scenes.Add("Bad.xml", "\n<" + root + ">\n" + animations + "\n</" + root + ">");
+        };
         if (complaint) {
             EXPECT_THAT(
                 add, testing::ThrowsMessage<SourceError>(testing::HasSubstr(std::string("/Bad.xml:2: ") + complaint)));

@@ -283,14 +283,16 @@ TEST_F(Tables, TheFirstBusinessEarnsPontAsTheTutorialSays)
 
 TEST_F(Tables, EveryItemHasAPictureOfItsOwn)
 {
-    std::set<std::string> pictures;
+    std::map<std::string, std::string> ownerOfPicture;
     ForEachRow("itemsInfo.csv", [&](Line line) {
         const auto& item = itemInfo.Find(Split(line, ';')[0]);
         for (const std::string folder : {"SD/", "HD/"}) {
             EXPECT_NE(Files::FindResource(folder + item.icon), "") << item.id;
             EXPECT_NE(Files::FindResource(folder + item.unavailableIcon), "") << item.id;
         }
-        EXPECT_TRUE(pictures.insert(Files::ReadResource("SD/" + item.icon).value_or("")).second) << item.id;
+        const auto [owner, isNew] =
+            ownerOfPicture.emplace(Files::ReadResource("SD/" + item.icon).value_or(""), item.id);
+        EXPECT_TRUE(isNew) << item.id << " has the same picture as " << owner->second;
     });
 }
 

@@ -302,7 +302,7 @@ TEST_F(SaveFile, AFileThatCannotBeReadEndsTheGameAndStaysAsItWas)
         const std::string reason = std::strerror(static_cast<int>(error));
         SCOPED_TRACE(reason);
         home.Write("save", whole);
-        Process loader([&] {
+        Process loader([&, call = call, error = error] {
             const auto writer = container->resolve<GameDataWriter>();
             if (!FailSystemCall(call, error)) {
                 return false;
