@@ -66,7 +66,7 @@ Window::Video::Video()
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw FatalError(std::string("cannot open the display: ") + SDL_GetError(),
                          "Игре не удалось подключиться к экрану.\n"
-                         "Запустите игру снова из рабочего стола, на котором вы работаете.");
+                         "Запустите игру снова с рабочего стола.");
     }
     SDL_StopTextInput();
 }
