@@ -11,7 +11,8 @@ T* LoadVitalScene(Container& container, const std::string& name, Engine::Size si
 {
     T* root = container.resolve<Kovo::INodeFactory>()->CreateAs<T>(name, size);
     if (!root) {
-        throw Engine::FatalError("the scene " + name + " is missing or damaged");
+        throw Engine::FatalError("the scene " + name + " is missing or damaged",
+                                 "Файл игры «" + name + "» поврежден или пропал.\nПереустановите игру.");
     }
     return root;
 }

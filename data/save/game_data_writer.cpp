@@ -81,7 +81,11 @@ Value GameDataWriter::Load()
     case Files::Reading::Outcome::NotAFile: _fileState = FileState::ToSetAside; return Value::Null;
     case Files::Reading::Outcome::Unreadable:
         // It may hold a whole game, which a new one must not replace.
-        throw Engine::FatalError("cannot read the save " + path + ": " + std::strerror(file.error));
+        throw Engine::FatalError("cannot read the save " + path + ": " + std::strerror(file.error),
+                                 "Не удается прочитать сохранение «" + path +
+                                     "». Чтобы ваши успехи не пропали, игра не начинает заново поверх него.\n"
+                                     "Верните файлу и его папке права на чтение или проверьте диск, а затем "
+                                     "запустите игру снова.");
     case Files::Reading::Outcome::Read: break;
     }
 

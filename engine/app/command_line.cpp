@@ -88,7 +88,8 @@ std::optional<LaunchOptions> Parse(int argc, const char* const* argv, const Prog
 void RequireResources(const std::string& folder)
 {
     if (!HasFiles(folder)) {
-        throw FatalError("there are no resources in " + folder + "; name their folder with --resources");
+        throw FatalError("there are no resources in " + folder + "; name their folder with --resources",
+                         "Игра не нашла своих файлов в папке «" + folder + "».\nПереустановите игру.");
     }
 }
 
@@ -120,7 +121,8 @@ int RunProgram(int argc, const char* const* argv, const Program& program,
     } catch (const std::exception& error) {
         Refuse(program, error);
         if (tell) {
-            tell(error.what());
+            const auto* refusal = dynamic_cast<const FatalError*>(&error);
+            tell(refusal ? refusal->GetWordsForPlayer() : std::string());
         }
         return EXIT_FAILURE;
     }

@@ -34,8 +34,8 @@ struct LaunchOptions {
     std::string resources;
 };
 
-// Hears why a program ends, once its line is on stderr.
-using RefusalListener = std::function<void(const std::string& reason)>;
+// Hears why a program ends, once its line is on stderr: the words for the player that came with it, if any.
+using RefusalListener = std::function<void(const std::string& wordsForPlayer)>;
 
 // Runs the body of a program with its options and gives its exit code. A bad option, missing resources and whatever
 // the body throws end in one line on stderr. All but a bad option are also told to `tell`: options come only from

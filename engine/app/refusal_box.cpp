@@ -4,17 +4,20 @@
 #include "support/text.h"
 
 #include <SDL.h>
+#include <utf8.h>
 
 #include <algorithm>
-#include <string_view>
-#include <vector>
+#include <clocale>
+
+#include <langinfo.h>
 
 namespace Zel::Engine {
 
 namespace {
 
-// The box does not wrap its text itself, and a long folder would take it past the edges of the screen.
-constexpr std::size_t kLongestLine = 64;
+// For a refusal that has none of its own.
+constexpr const char* kUnexpectedError = "Игра столкнулась с ошибкой и закрылась.\n"
+                                         "Запустите ее снова. Если ошибка повторится, переустановите игру.";
 
 std::string_view GetVariable(const char* name)
 {
@@ -30,63 +33,92 @@ bool HasDesktop()
     return isShown && !(GetVariable("DISPLAY").empty() && GetVariable("WAYLAND_DISPLAY").empty());
 }
 
-// Letters, not bytes: a folder's name may well be in Russian.
-std::size_t CountCharacters(std::string_view text)
+// The box takes its character set from the locale that the environment names. In a plain C locale, or in one that
+// is not installed, it draws nothing of a line with a single Russian letter in it.
+void AskForUtf8()
 {
-    return DecodeUtf8(text).size();
+    const std::string current = std::setlocale(LC_CTYPE, nullptr);
+    const bool isUtf8 = std::setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_CTYPE, current.c_str());
+    if (!isUtf8) {
+        SDL_setenv("LC_ALL", "C.UTF-8", 1);
+    }
 }
 
-// Broken at spaces so that no line is longer than `width`, where the words allow.
-std::vector<std::string> BreakAt(const std::vector<std::string>& words, std::size_t width)
+std::string ToUtf8(std::u32string_view text)
 {
-    std::vector<std::string> lines;
-    std::size_t lineLength = 0;
-    for (const std::string& word : words) {
-        const std::size_t wordLength = CountCharacters(word);
-        if (lines.empty() || lineLength + 1 + wordLength > width) {
-            lines.push_back(word);
-            lineLength = wordLength;
-        } else {
-            lines.back() += ' ' + word;
-            lineLength += 1 + wordLength;
+    std::string encoded;
+    utf8::utf32to8(text.begin(), text.end(), std::back_inserter(encoded));
+    return encoded;
+}
+
+// Lines of at most `width` letters. A word too long for a line begins on the line before, if there is room, and
+// goes on over as many lines as it takes.
+std::vector<std::u32string> BreakAt(const std::vector<std::u32string>& words, std::size_t width)
+{
+    std::vector<std::u32string> lines;
+    for (std::u32string_view word : words) {
+        const std::size_t room = lines.empty() ? 0 : width - std::min(width, lines.back().size() + 1);
+        if (room > 0 && (word.size() <= room || word.size() > width)) {
+            const std::size_t taken = std::min(room, word.size());
+            lines.back() += U' ';
+            lines.back() += word.substr(0, taken);
+            word.remove_prefix(taken);
+            if (word.empty()) {
+                continue;
+            }
         }
+        do {
+            lines.emplace_back(word.substr(0, width));
+            word.remove_prefix(std::min(width, word.size()));
+        } while (!word.empty());
     }
     return lines;
 }
 
-// In as few lines as the box can hold, of about the same length.
-std::string Wrap(const std::string& text)
+// Each paragraph in lines of its own, with a blank line between paragraphs.
+std::string Wrap(const std::string& words)
 {
-    const std::vector<std::string> words = Reader::Utils::Split(text, ' ');
-    const std::size_t length = CountCharacters(text);
-    const std::size_t fewest = std::max<std::size_t>(1, (length + kLongestLine - 1) / kLongestLine);
-    std::size_t width = (length + fewest - 1) / fewest;
-    std::vector<std::string> lines = BreakAt(words, width);
-    while (lines.size() > fewest && width < kLongestLine) {
-        lines = BreakAt(words, ++width);
-    }
-    std::string wrapped = lines.front();
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        wrapped += '\n' + lines[i];
+    std::string wrapped;
+    for (const std::string& paragraph : Reader::Utils::Split(words, '\n')) {
+        wrapped += wrapped.empty() ? "" : "\n\n";
+        const std::vector<std::string> lines = BreakIntoLines(paragraph, kLongestRefusalLine);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            wrapped += (i == 0 ? "" : "\n") + lines[i];
+        }
     }
     return wrapped;
 }
 
-// The words of the line on stderr, as a sentence.
-std::string ToSentence(std::string reason)
-{
-    if (!reason.empty() && reason.front() >= 'a' && reason.front() <= 'z') {
-        reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
-    }
-    return reason + '.';
-}
-
 } // namespace
 
-void ShowRefusal(const std::string& title, const std::string& reason)
+std::vector<std::string> BreakIntoLines(std::string_view paragraph, std::size_t longest)
+{
+    // Letters, not bytes: a folder's name may well be in Russian.
+    std::vector<std::u32string> words;
+    for (const std::string& word : Reader::Utils::Split(paragraph, ' ')) {
+        words.push_back(DecodeUtf8(word));
+    }
+    const std::size_t length = DecodeUtf8(paragraph).size();
+    const std::size_t fewest = std::max<std::size_t>(1, (length + longest - 1) / longest);
+    std::size_t width = std::min(longest, std::max<std::size_t>(1, (length + fewest - 1) / fewest));
+    std::vector<std::u32string> lines = BreakAt(words, width);
+    while (lines.size() > fewest && width < longest) {
+        lines = BreakAt(words, ++width);
+    }
+    std::vector<std::string> encoded;
+    for (const std::u32string& line : lines) {
+        encoded.push_back(ToUtf8(line));
+    }
+    return encoded;
+}
+
+void ShowRefusal(const std::string& title, const std::string& wordsForPlayer)
 {
     if (HasDesktop()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrap(ToSentence(reason)).c_str(), nullptr);
+        AskForUtf8();
+        const std::string words = Wrap(wordsForPlayer.empty() ? kUnexpectedError : wordsForPlayer);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), words.c_str(), nullptr);
     }
 }
 

@@ -32,7 +32,10 @@ std::string FindDataDirectory(const std::string& programName)
     if (const char* home = SDL_getenv("HOME"); home && *home) {
         return std::string(home) + "/.local/share/" + programName;
     }
-    throw FatalError("there is no home folder to save the game in; name a folder with --data-dir");
+    throw FatalError("there is no home folder to save the game in; name a folder with --data-dir",
+                     "Игре некуда сохраняться: у вашей учетной записи нет домашней папки.\n"
+                     "Запустите игру с параметром --data-dir и укажите после него папку, где игра будет хранить "
+                     "сохранение.");
 }
 
 // The game on the desktop: its window, its sound and its frame loop.
@@ -152,7 +155,7 @@ int Run(int argc, const char* const* argv, const Program& program, std::unique_p
         DesktopGame(std::move(entry), options.size).Play();
     };
     // The game's window is gone by then, and the data folder free.
-    return RunProgram(argc, argv, program, play, [&](const std::string& reason) { ShowRefusal(title, reason); });
+    return RunProgram(argc, argv, program, play, [&](const std::string& words) { ShowRefusal(title, words); });
 }
 
 } // namespace Zel::Engine

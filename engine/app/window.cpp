@@ -64,7 +64,9 @@ Window::Video::Video()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw FatalError(std::string("cannot open the display: ") + SDL_GetError());
+        throw FatalError(std::string("cannot open the display: ") + SDL_GetError(),
+                         "Игре не удалось подключиться к экрану.\n"
+                         "Запустите игру снова с рабочего стола.");
     }
     SDL_StopTextInput();
 }
@@ -86,7 +88,9 @@ Window::Window(const ViewAttributes& attributes, std::optional<PixelSize> size)
         _output.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     }
     if (!_output) {
-        throw FatalError(std::string("cannot open a window: ") + SDL_GetError());
+        throw FatalError(std::string("cannot open a window: ") + SDL_GetError(),
+                         "Игре не удалось открыть окно: видеокарта или ее драйвер не дают ей рисовать.\n"
+                         "Обновите драйвер видеокарты и запустите игру снова.");
     }
     _renderer = WindowRenderer::Create(*_output);
     SDL_SetWindowMinimumSize(_window.get(), kSmallestWindow.width, kSmallestWindow.height);

@@ -355,19 +355,25 @@ TEST_F(Texts, FitTheirPlaces)
     }
 }
 
-// The Russian words of all scenes and drawings, a word a line.
-std::string ReadWordsOfScenesAndDrawings()
+// The Russian words of all scenes and drawings, and of the game's code, which writes some texts itself (the refusal
+// box, the tutorial, a few dialogs), a word a line.
+std::string ReadRussianWords()
 {
     const RE2 word(R"((\p{Cyrillic}+(?:-\p{Cyrillic}+)*))");
+    const std::filesystem::path sources = Testing::GetResourceSources() + "/..";
+    const std::set<std::string> extensions = {".xml", ".svg", ".cpp", ".h"};
     std::string words;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::GetResourceSources())) {
-        if (file.path().extension() != ".xml" && file.path().extension() != ".svg") {
-            continue;
-        }
-        const std::string content = Files::ReadFile(file.path()).value();
-        re2::StringPiece rest = content;
-        for (std::string found; RE2::FindAndConsume(&rest, word, &found);) {
-            words += found + '\n';
+    for (const char* folder : {"resources", "support", "engine", "model", "scene", "data", "flow", "screens", "dialogs",
+                               "services", "app"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(sources / folder)) {
+            if (!extensions.contains(file.path().extension().string())) {
+                continue;
+            }
+            const std::string content = Files::ReadFile(file.path()).value();
+            re2::StringPiece rest = content;
+            for (std::string found; RE2::FindAndConsume(&rest, word, &found);) {
+                words += found + '\n';
+            }
         }
     }
     return words;
@@ -376,7 +382,7 @@ std::string ReadWordsOfScenesAndDrawings()
 TEST_F(Texts, AreSpelledRight)
 {
     const std::string canary = "ашипка"; // shows that the checker did run
-    std::string all = canary + '\n' + ReadWordsOfScenesAndDrawings();
+    std::string all = canary + '\n' + ReadRussianWords();
     for (const auto& [text, longest] : texts) {
         all += text + '\n';
     }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/handle.h"
 
+#include <clocale>
 #include <csignal>
 
 #include <X11/Xlib.h>
@@ -16,7 +17,7 @@ struct VirtualDisplay::Connection {
 };
 
 VirtualDisplay::VirtualDisplay()
-    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp"})
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"})
 {
     // The server picks a free number and prints it when it is ready.
     Eventually([this] { return _server.GetOutput().ends_with('\n') || _server.HasEnded(); });
@@ -66,6 +67,23 @@ std::string GetTitle(Display* display, Window window)
     return title;
 }
 
+// Takes the image, which may be missing.
+Engine::Bitmap ToBitmap(XImage* image)
+{
+    if (!image) {
+        return {};
+    }
+    Engine::Bitmap picture({image->width, image->height});
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const auto part = [pixel = XGetPixel(image, x, y)](int shift) { return std::uint8_t(pixel >> shift); };
+            picture.GetRow(y)[x] = {part(16), part(8), part(0)};
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
 } // namespace
 
 std::vector<VirtualDisplay::WindowId> VirtualDisplay::FindWindows(const std::string& title) const
@@ -100,21 +118,48 @@ Engine::Bitmap VirtualDisplay::Look(WindowId window) const
 {
     Display* display = _connection->display.get();
     XWindowAttributes place{};
-    XImage* image = XGetWindowAttributes(display, window, &place)
+    return ToBitmap(XGetWindowAttributes(display, window, &place)
                         ? XGetImage(display, place.root, place.x, place.y, static_cast<unsigned>(place.width),
                                     static_cast<unsigned>(place.height), AllPlanes, ZPixmap)
-                        : nullptr;
-    if (!image) {
-        return {};
+                        : nullptr);
+}
+
+Engine::Bitmap VirtualDisplay::Write(const std::string& words) const
+{
+    // The fonts that the desktop's simple box asks for, as a UTF-8 locale finds them.
+    constexpr const char* kBoxFonts = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
+    Display* display = _connection->display.get();
+    const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    char** missing = nullptr;
+    int missingCount = 0;
+    char* fallback = nullptr;
+    XFontSet fonts = XCreateFontSet(display, kBoxFonts, &missing, &missingCount, &fallback);
+    if (missing) {
+        XFreeStringList(missing);
     }
-    Engine::Bitmap picture({place.width, place.height});
-    for (int y = 0; y < place.height; ++y) {
-        for (int x = 0; x < place.width; ++x) {
-            const auto part = [pixel = XGetPixel(image, x, y)](int shift) { return std::uint8_t(pixel >> shift); };
-            picture.GetRow(y)[x] = {part(16), part(8), part(0)};
-        }
+    if (!fonts) {
+        std::setlocale(LC_CTYPE, locale.c_str());
+        throw std::runtime_error(std::string("the display has no fonts for ") + kBoxFonts);
     }
-    XDestroyImage(image);
+    const int length = static_cast<int>(words.size());
+    XRectangle ink{};
+    XRectangle logical{};
+    Xutf8TextExtents(fonts, words.data(), length, &ink, &logical);
+    const Window root = DefaultRootWindow(display);
+    const Pixmap canvas = XCreatePixmap(display, root, logical.width, logical.height,
+                                        static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))));
+    GC pen = XCreateGC(display, canvas, 0, nullptr);
+    XSetForeground(display, pen, BlackPixel(display, DefaultScreen(display)));
+    XFillRectangle(display, canvas, pen, 0, 0, logical.width, logical.height);
+    XSetForeground(display, pen, WhitePixel(display, DefaultScreen(display)));
+    Xutf8DrawString(display, canvas, fonts, pen, -logical.x, -logical.y, words.data(), length);
+    Engine::Bitmap picture =
+        ToBitmap(XGetImage(display, canvas, 0, 0, logical.width, logical.height, AllPlanes, ZPixmap));
+    XFreeGC(display, pen);
+    XFreePixmap(display, canvas);
+    XFreeFontSet(display, fonts);
+    std::setlocale(LC_CTYPE, locale.c_str());
     return picture;
 }
 

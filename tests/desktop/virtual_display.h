@@ -23,6 +23,8 @@ public:
     std::optional<WindowId> FindWindow(const std::string& title) const;
     // What the screen shows at the window's place; nothing once it has gone.
     Engine::Bitmap Look(WindowId window) const;
+    // One line of words as the desktop's simple box writes them, white on black.
+    Engine::Bitmap Write(const std::string& words) const;
 
     void Click(WindowId window, Engine::Vec2 place) const;
     void Resize(WindowId window, Engine::PixelSize size) const;

@@ -61,6 +61,52 @@ std::optional<Vec2> FindButtonUnderWords(const Bitmap& box)
     return bottom >= 0 && hasWords ? std::optional(Vec2(middle, (top + bottom) / 2)) : std::nullopt;
 }
 
+// Whether the box shows the line somewhere, in whatever colours: there the line's ink, and only that, differs from
+// the box's background.
+bool ShowsLine(const Bitmap& box, const Bitmap& line)
+{
+    const auto isInk = [&line](int x, int y) { return line.At(x, y).r != 0; };
+    const auto [lineWidth, lineHeight] = line.GetSize();
+    // The first and last columns and rows with ink.
+    int left = lineWidth;
+    int right = -1;
+    int top = lineHeight;
+    int bottom = -1;
+    for (int y = 0; y < lineHeight; ++y) {
+        for (int x = 0; x < lineWidth; ++x) {
+            if (isInk(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    const auto [width, height] = box.GetSize();
+    if (right < 0 || height == 0) {
+        return false;
+    }
+    const Engine::Color background = box.At(0, height - 1);
+    const auto isShownAt = [&](int dx, int dy) {
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (isInk(x, y) != (box.At(dx + x, dy + y) != background)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int dy = -top; dy + bottom < height; ++dy) {
+        for (int dx = -left; dx + right < width; ++dx) {
+            if (isShownAt(dx, dy)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The real program in a real window. The driver plays a copy of its save alongside, and so tells where to click and
 // what the window should come to show.
 class RealWindow : public GameTest {
@@ -76,7 +122,9 @@ protected:
         fs::copy(_savePath, _copy.GetPath());
     }
 
-    std::unique_ptr<Process> StartProgram(const std::string& renderer, const std::string& folder = {}) const
+    // In a plain C locale unless another is named.
+    std::unique_ptr<Process> StartProgram(const std::string& renderer, const std::string& folder = {},
+                                          const std::string& locale = "LC_ALL=C") const
     {
         // D-Bus leaks a little. So do OpenGL drivers, which are unloaded before a rule could name them.
         _copy.Write("known leaks", "leak:libdbus-1.so\n");
@@ -87,7 +135,8 @@ protected:
             Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
                   "--data-dir", folder.empty() ? _data.GetPath() : folder},
             Words{_display.GetVariable(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
-                  "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks});
+                  "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks, "LANG=C",
+                  locale});
     }
 
     void Open(const std::string& renderer = "software")
@@ -218,21 +267,36 @@ TEST_F(RealWindow, MinimisingSavesAndTheGameGoesOnAfterwards)
     ExpectCleanEnd();
 }
 
+// A name with no space in it, which the box must break where it is too long for a line.
+std::string MakeLongName(std::string_view piece, std::size_t times)
+{
+    std::string name;
+    for (std::size_t i = 0; i < times; ++i) {
+        name += piece;
+    }
+    return name;
+}
+
 TEST_F(RealWindow, ASecondWindowOnTheSameSaveSaysWhyInABoxAndIsRefusedUntilTheFirstIsGone)
 {
     Open();
-    // The box breaks a name that would not fit on the screen in one line.
-    const std::string longName = _copy.GetPath("Сохранения игры в папке с таким длинным именем, что оно не поместится");
-    fs::create_symlink(_data.GetPath(), longName);
+    const std::string latinName = _copy.GetPath(MakeLongName("SavedGames", 15));
+    // A folder's own name holds at most 255 bytes, which is 127 Russian letters.
+    const std::string russianName = _copy.GetPath(MakeLongName("Сохранения", 8) + '/' + MakeLongName("Игры", 17));
+    fs::create_directories(fs::path(russianName).parent_path());
+    for (const std::string& name : {latinName, russianName}) {
+        fs::create_symlink(_data.GetPath(), name);
+    }
     const struct {
-        std::string way, folder;
+        std::string way, folder, locale;
         std::function<void(WindowId)> close;
-    } ways[] = {{"its button", _data.GetPath(), [this](WindowId box) { ClickButton(box); }},
-                {"the close button", longName, [this](WindowId box) { _display.Close(box); }}};
-    for (const auto& [way, folder, close] : ways) {
+    } ways[] = {{"its button", latinName, "LC_ALL=C.UTF-8", [this](WindowId box) { ClickButton(box); }},
+                {"the close button", russianName, "LC_ALL=C", [this](WindowId box) { _display.Close(box); }}};
+    for (const auto& [way, folder, locale, close] : ways) {
         SCOPED_TRACE(way);
-        const auto second = StartProgram("software", folder);
+        const auto second = StartProgram("software", folder, locale);
         const WindowId box = AwaitBox(*second, {_window});
+        EXPECT_TRUE(ShowsLine(_display.Look(box), _display.Write("Играйте в том окне или закройте его")));
         close(box);
         EXPECT_EQ(second->Wait(), EXIT_FAILURE);
         EXPECT_THAT(second->GetErrors(), MatchesRegex("brindlefox: [^\n]*already open[^\n]*\n"));
@@ -251,6 +315,7 @@ TEST_F(RealWindow, ASaveThatCannotBeReadIsShownInABoxInPlaceOfTheWindow)
     Open();
     const WindowId box = AwaitBox(*_program);
     Await("the window to go", [&] { return _display.FindWindows("Brindlefox") == std::vector{box}; });
+    EXPECT_TRUE(ShowsLine(_display.Look(box), _display.Write("Верните файлу и его папке права на чтение")));
     ClickButton(box);
 
     EXPECT_EQ(_program->Wait(), EXIT_FAILURE);
