@@ -107,7 +107,7 @@ Value GameDataWriter::Take(Value root, bool isReadToTheEnd)
     _fileState = isReadToTheEnd && IsWholeSave(root) ? FileState::Replaceable : FileState::ToSetAside;
     // What the game's loader hands on: an empty or a null part gives a new game.
     const Value& game = root[kGameStateKey];
-    _isGameRead = game.GetType() == Storage::ValueType::List && !game.GetChildren().empty();
+    _isGameRead = !_isGameForgotten && game.GetType() == Storage::ValueType::List && !game.GetChildren().empty();
     return root;
 }
 

@@ -36,6 +36,8 @@ public:
     std::optional<KeptSave> TakeKeptSave();
     // Leaves the file that this writer set aside and nobody took to the writer of the next game, which is a new one.
     void HandOverKeptSave(GameDataWriter& next);
+    // The game begins anew whatever the file holds, so a file set aside from now on held no game to go on with.
+    void ForgetGame() { _isGameForgotten = true; }
 
 private:
     enum class FileState { Unread, Replaceable, ToSetAside };
@@ -46,6 +48,7 @@ private:
     std::shared_ptr<Storage::ISerializer> _serializer;
     FileState _fileState = FileState::Unread;
     bool _isGameRead = false;
+    bool _isGameForgotten = false;
     std::optional<KeptSave> _keptSave;
 };
 

@@ -23,7 +23,11 @@ public:
 
     // From now on the game half reads as absent, whatever the file holds. A restart begins a new game so even when the
     // lost one could not be dropped from the file.
-    void ForgetGame() { _isGameForgotten = true; }
+    void ForgetGame()
+    {
+        _isGameForgotten = true;
+        _writer->ForgetGame();
+    }
 
 private:
     template <class Deserializer>

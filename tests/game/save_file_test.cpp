@@ -255,5 +255,37 @@ TEST_F(KeptSave, ARestartFromADamagedFileTellsOfItInTheNewGame)
     EXPECT_THAT(TextOf(std::string(kNotice) + "/Text"), testing::EndsWith(_data.GetPath("save.damaged")));
 }
 
+// A restart begins a new game even when every name for the damaged file was taken. Once the player has made room, the
+// new game's first save sets that file aside, and it held nothing that this game went on from.
+TEST_F(KeptSave, AFileThatARestartCouldNotSetAsideIsToldAsANewGameWhenItIs)
+{
+    SavedState lost = QuietGame();
+    lost.player.love.value = 0;
+    lost.zeroRuns.front().second = 7;
+    WriteSave(lost);
+    const std::string file = *Files::ReadFile(_data.GetPath("save")) + '\0';
+    _data.Write("save", file);
+    std::vector<std::string> taken = {"save.damaged"};
+    for (int number = 2; number <= 1000; ++number) {
+        taken.push_back("save.damaged." + std::to_string(number));
+    }
+    for (const std::string& name : taken) {
+        _data.Write(name, "");
+    }
+    Play();
+    ASSERT_TRUE(WaitFor("FailDialog"));
+    TapClick("Restart");
+    ASSERT_TRUE(WaitUntilGone("FailDialog"));
+    ASSERT_TRUE(Files::ReadFile(_data.GetPath("save")) == file);
+
+    for (const std::string& name : taken) {
+        std::filesystem::remove(_data.GetPath(name));
+    }
+    EXPECT_EQ(SaveNow().turn, 0);
+    ASSERT_TRUE(Files::ReadFile(_data.GetPath("save.damaged")) == file);
+    ASSERT_TRUE(NoticeShows());
+    EXPECT_THAT(TextOf(std::string(kNotice) + "/Text"), HasSubstr("игра началась заново"));
+}
+
 } // namespace
 } // namespace Zel::Testing
