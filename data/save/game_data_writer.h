@@ -37,7 +37,11 @@ public:
     // Leaves the file that this writer set aside and nobody took to the writer of the next game, which is a new one.
     void HandOverKeptSave(GameDataWriter& next);
     // The game begins anew whatever the file holds, so a file set aside from now on held no game to go on with.
-    void ForgetGame() { _isGameForgotten = true; }
+    void ForgetGame()
+    {
+        _isGameForgotten = true;
+        _isGameRead = false;
+    }
 
 private:
     enum class FileState { Unread, Replaceable, ToSetAside };
