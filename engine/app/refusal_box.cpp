@@ -33,13 +33,14 @@ bool HasDesktop()
     return isShown && !(GetVariable("DISPLAY").empty() && GetVariable("WAYLAND_DISPLAY").empty());
 }
 
-// The box takes its character set from the locale that the environment names. In a plain C locale, or in one that
-// is not installed, it draws nothing of a line with a single Russian letter in it.
+// The box takes its character set from the locale that the environment names, all of its parts at once: if any
+// one of them is not installed, it stays in the plain C locale. There it draws nothing of a line with a single
+// Russian letter in it.
 void AskForUtf8()
 {
-    const std::string current = std::setlocale(LC_CTYPE, nullptr);
-    const bool isUtf8 = std::setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-    std::setlocale(LC_CTYPE, current.c_str());
+    const std::string current = std::setlocale(LC_ALL, nullptr);
+    const bool isUtf8 = std::setlocale(LC_ALL, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_ALL, current.c_str());
     if (!isUtf8) {
         SDL_setenv("LC_ALL", "C.UTF-8", 1);
     }
