@@ -100,9 +100,14 @@ std::vector<std::string> BreakIntoLines(std::string_view paragraph, std::size_t 
     for (const std::string& word : Reader::Utils::Split(paragraph, ' ')) {
         words.push_back(DecodeUtf8(word));
     }
+    // Even lines, but never so narrow that they break a word that would fit on a line of its own.
+    std::size_t narrowest = 1;
+    for (const std::u32string& word : words) {
+        narrowest = word.size() <= longest ? std::max(narrowest, word.size()) : narrowest;
+    }
     const std::size_t length = DecodeUtf8(paragraph).size();
     const std::size_t fewest = std::max<std::size_t>(1, (length + longest - 1) / longest);
-    std::size_t width = std::min(longest, std::max<std::size_t>(1, (length + fewest - 1) / fewest));
+    std::size_t width = std::clamp((length + fewest - 1) / fewest, narrowest, longest);
     std::vector<std::u32string> lines = BreakAt(words, width);
     while (lines.size() > fewest && width < longest) {
         lines = BreakAt(words, ++width);
