@@ -33,13 +33,14 @@ bool HasDesktop()
     return isShown && !(GetVariable("DISPLAY").empty() && GetVariable("WAYLAND_DISPLAY").empty());
 }
 
-// The box takes its character set from the locale that the environment names. In a plain C locale, or in one that
-// is not installed, it draws nothing of a line with a single Russian letter in it.
+// The box takes its character set from the locale that the environment names, all of its parts at once: if any
+// one of them is not installed, it stays in the plain C locale. There it draws nothing of a line with a single
+// Russian letter in it.
 void AskForUtf8()
 {
-    const std::string current = std::setlocale(LC_CTYPE, nullptr);
-    const bool isUtf8 = std::setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-    std::setlocale(LC_CTYPE, current.c_str());
+    const std::string current = std::setlocale(LC_ALL, nullptr);
+    const bool isUtf8 = std::setlocale(LC_ALL, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_ALL, current.c_str());
     if (!isUtf8) {
         SDL_setenv("LC_ALL", "C.UTF-8", 1);
     }
@@ -99,9 +100,14 @@ std::vector<std::string> BreakIntoLines(std::string_view paragraph, std::size_t 
     for (const std::string& word : Reader::Utils::Split(paragraph, ' ')) {
         words.push_back(DecodeUtf8(word));
     }
+    // Even lines, but never so narrow that they break a word that would fit on a line of its own.
+    std::size_t narrowest = 1;
+    for (const std::u32string& word : words) {
+        narrowest = word.size() <= longest ? std::max(narrowest, word.size()) : narrowest;
+    }
     const std::size_t length = DecodeUtf8(paragraph).size();
     const std::size_t fewest = std::max<std::size_t>(1, (length + longest - 1) / longest);
-    std::size_t width = std::min(longest, std::max<std::size_t>(1, (length + fewest - 1) / fewest));
+    std::size_t width = std::clamp((length + fewest - 1) / fewest, narrowest, longest);
     std::vector<std::u32string> lines = BreakAt(words, width);
     while (lines.size() > fewest && width < longest) {
         lines = BreakAt(words, ++width);

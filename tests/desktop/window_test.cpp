@@ -122,21 +122,28 @@ protected:
         fs::copy(_savePath, _copy.GetPath());
     }
 
-    // In a plain C locale unless another is named.
+    // In a plain C locale unless other locale variables are given.
     std::unique_ptr<Process> StartProgram(const std::string& renderer, const std::string& folder = {},
-                                          const std::string& locale = "LC_ALL=C") const
+                                          const Words& locale = {"LC_ALL=C"}) const
     {
         // D-Bus leaks a little. So do OpenGL drivers, which are unloaded before a rule could name them.
         _copy.Write("known leaks", "leak:libdbus-1.so\n");
         const std::string leaks = renderer == "opengl"
                                       ? "detect_leaks=0"
                                       : "print_suppressions=0:suppressions='" + _copy.GetPath("known leaks") + "'";
-        return std::make_unique<Process>(
-            Words{BRINDLEFOX_PROGRAM, "--size", std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
-                  "--data-dir", folder.empty() ? _data.GetPath() : folder},
-            Words{_display.GetVariable(), "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
-                  "SDL_RENDER_DRIVER=" + renderer, "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + leaks, "LANG=C",
-                  locale});
+        Words environment{_display.GetVariable(),
+                          "SDL_VIDEODRIVER",
+                          "WAYLAND_DISPLAY",
+                          "SDL_AUDIODRIVER=dummy",
+                          "SDL_RENDER_DRIVER=" + renderer,
+                          "SDL_FRAMEBUFFER_ACCELERATION=0",
+                          "LSAN_OPTIONS=" + leaks,
+                          "LANG=C"};
+        environment.insert(environment.end(), locale.begin(), locale.end());
+        return std::make_unique<Process>(Words{BRINDLEFOX_PROGRAM, "--size",
+                                               std::to_string(kSize.width) + 'x' + std::to_string(kSize.height),
+                                               "--data-dir", folder.empty() ? _data.GetPath() : folder},
+                                         environment);
     }
 
     void Open(const std::string& renderer = "software")
@@ -287,11 +294,16 @@ TEST_F(RealWindow, ASecondWindowOnTheSameSaveSaysWhyInABoxAndIsRefusedUntilTheFi
     for (const std::string& name : {latinName, russianName}) {
         fs::create_symlink(_data.GetPath(), name);
     }
+    const auto clickButton = [this](WindowId box) { ClickButton(box); };
+    // A locale whose character set is UTF-8, though one of its other parts names a locale that is not installed.
+    const Words partlyInstalled = {"LANG=C.UTF-8", "LC_TIME=xx_XX.UTF-8"};
     const struct {
-        std::string way, folder, locale;
+        std::string way, folder;
+        Words locale;
         std::function<void(WindowId)> close;
-    } ways[] = {{"its button", latinName, "LC_ALL=C.UTF-8", [this](WindowId box) { ClickButton(box); }},
-                {"the close button", russianName, "LC_ALL=C", [this](WindowId box) { _display.Close(box); }}};
+    } ways[] = {{"its button", latinName, {"LC_ALL=C.UTF-8"}, clickButton},
+                {"the close button", russianName, {"LC_ALL=C"}, [this](WindowId box) { _display.Close(box); }},
+                {"its button, in a locale installed in part", russianName, partlyInstalled, clickButton}};
     for (const auto& [way, folder, locale, close] : ways) {
         SCOPED_TRACE(way);
         const auto second = StartProgram("software", folder, locale);

@@ -48,6 +48,9 @@ TEST(RefusalBox, KeepsEveryLineShortAndEveryLetter)
         {"Игра, которая сохраняется в папке «" + latinFolder + "», уже открыта в другом окне.", 4, false},
         {"Верните файлу и его папке права на чтение или проверьте диск, а затем запустите игру снова.", 2, true},
         {"Переустановите игру.", 1, true},
+        // A folder's name that fits on a line of its own is not broken to make the lines even.
+        {"Игра не нашла своих файлов в папке «/home/alexandra/Games/brindlefox/share/brindlefox».", 2, true},
+        {Repeat("a", kLongestRefusalLine) + ' ' + Repeat("b", kLongestRefusalLine), 2, true},
     };
     for (const auto& [paragraph, lineCount, isBrokenOnlyAtSpaces] : cases) {
         SCOPED_TRACE(paragraph);
