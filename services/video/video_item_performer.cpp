@@ -20,13 +20,23 @@ BaseVideoItemPerformer::BaseVideoItemPerformer(std::shared_ptr<IVideo> video,
 
 void BaseVideoItemPerformer::Perform(const std::string& itemName, const Callback& callback)
 {
-    // A request that waits for the late report of its end gives way only once the network takes the next one, which
-    // the video tells it as it tells any requester; a refused request leaves the report still owed to it.
     const bool isOwnVideoOpen = _pending && !_lateEndWait;
-    if (itemName.empty() || isOwnVideoOpen || !_video->Show(this)) {
+    if (itemName.empty() || isOwnVideoOpen) {
         return;
     }
+    // A request that waits for the late report of its end gives way only once the network takes the next one; a
+    // refused request leaves the report still owed to it. The one that gives way hears of it last, since its callback
+    // may close the dialog that owns this performer.
+    std::optional<Request> waiting = std::exchange(_pending, std::nullopt);
+    if (!_video->Show(this)) {
+        _pending = std::move(waiting);
+        return;
+    }
+    _lateEndWait.reset();
     _pending = Request{itemName, callback};
+    if (waiting && waiting->callback) {
+        waiting->callback(waiting->isRewarded);
+    }
 }
 
 void BaseVideoItemPerformer::OnFinished()

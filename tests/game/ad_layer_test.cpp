@@ -293,6 +293,27 @@ TEST_F(AdLayer, ARefusedRequestLeavesTheLateEndToTheVideoThatWaitsForIt)
     }
 }
 
+// The callback of a request that gives way may well close the dialog that owns the performer.
+TEST_F(AdLayer, ARequestThatGivesWayToTheNextMayEndItsPerformer)
+{
+    const auto video = std::make_shared<UI::AppodealVideo>(_dispatcher);
+    auto performer = std::make_unique<LoggingPerformer>(video, _scheduler);
+    std::vector<std::string> answers;
+    performer->Perform("Revive", [&](bool rewarded) {
+        answers.push_back(rewarded ? "Revive paid" : "Revive unpaid");
+        performer.reset();
+    });
+    Network().onRewardVideoWillDismiss();
+    _stage.Wait(0.5);
+
+    performer->Perform("Restore", [&](bool) { answers.push_back("Restore settled"); });
+    EXPECT_THAT(answers, ElementsAre("Revive unpaid"));
+    EXPECT_EQ(performer, nullptr);
+    Network().onRewardVideoDidFinish(1, "");
+    Network().onRewardVideoWillDismiss();
+    EXPECT_THAT(answers, ElementsAre("Revive unpaid"));
+}
+
 TEST_F(AdLayer, TheOverlayCanCoverAVideoUntilItCloses)
 {
     UI::VideoLoadDecorator video(_loadLayer, std::make_shared<UI::AppodealVideo>(_dispatcher));
