@@ -31,6 +31,24 @@ protected:
         return *Files::ReadFile(_data.GetPath("save"));
     }
 
+    // A game that the next turn loses: love has been at zero for seven turns.
+    SavedState LostGame() const
+    {
+        SavedState lost = QuietGame();
+        lost.player.love.value = 0;
+        lost.zeroRuns.front().second = 7;
+        return lost;
+    }
+
+    // The save of a lost game, as the game wrote it, with a byte after its tree; what the file now holds.
+    std::string WriteDamagedLostGame()
+    {
+        WriteSave(LostGame());
+        std::string file = *Files::ReadFile(_data.GetPath("save")) + '\0';
+        _data.Write("save", file);
+        return file;
+    }
+
     auto CountFiles() const { return std::distance(std::filesystem::directory_iterator(_data.GetPath()), {}); }
 
     // Once it has had the time to come or to go.
@@ -179,10 +197,7 @@ TEST_F(KeptSave, TheFileOfARestartedGameIsTakenWholeEvenWithoutASaveBeforeIt)
 {
     for (const bool isThereAFile : {true, false}) {
         SCOPED_TRACE(isThereAFile);
-        SavedState lost = QuietGame();
-        lost.player.love.value = 0;
-        lost.zeroRuns.front().second = 7;
-        Play(lost);
+        Play(LostGame());
         ASSERT_TRUE(WaitFor("FailDialog"));
         if (!isThereAFile) {
             std::filesystem::remove(_data.GetPath("save"));
@@ -203,9 +218,7 @@ TEST_F(KeptSave, TheFileOfARestartedGameIsTakenWholeEvenWithoutASaveBeforeIt)
 // back as it was, would be set aside again at the new game's first save.
 TEST_F(KeptSave, ARestartFromADamagedFileLeavesAFileThatIsTakenWhole)
 {
-    SavedState lost = QuietGame();
-    lost.player.love.value = 0;
-    lost.zeroRuns.front().second = 7;
+    SavedState lost = LostGame();
     lost.pets = {"cat"};
     WriteSave(lost);
     const std::string whole = *Files::ReadFile(_data.GetPath("save"));
@@ -238,12 +251,7 @@ TEST_F(KeptSave, ARestartFromADamagedFileLeavesAFileThatIsTakenWhole)
 // Dropping a lost game sets its file aside when that was damaged, and the scene of the lost game is on its way out.
 TEST_F(KeptSave, ARestartFromADamagedFileTellsOfItInTheNewGame)
 {
-    SavedState lost = QuietGame();
-    lost.player.love.value = 0;
-    lost.zeroRuns.front().second = 7;
-    WriteSave(lost);
-    const std::string file = *Files::ReadFile(_data.GetPath("save")) + '\0';
-    _data.Write("save", file);
+    const std::string file = WriteDamagedLostGame();
     Play();
     ASSERT_TRUE(WaitFor("FailDialog"));
     TapClick("Restart");
@@ -259,12 +267,7 @@ TEST_F(KeptSave, ARestartFromADamagedFileTellsOfItInTheNewGame)
 // new game's first save sets that file aside, and it held nothing that this game went on from.
 TEST_F(KeptSave, AFileThatARestartCouldNotSetAsideIsToldAsANewGameWhenItIs)
 {
-    SavedState lost = QuietGame();
-    lost.player.love.value = 0;
-    lost.zeroRuns.front().second = 7;
-    WriteSave(lost);
-    const std::string file = *Files::ReadFile(_data.GetPath("save")) + '\0';
-    _data.Write("save", file);
+    const std::string file = WriteDamagedLostGame();
     std::vector<std::string> taken = {"save.damaged"};
     for (int number = 2; number <= 1000; ++number) {
         taken.push_back("save.damaged." + std::to_string(number));
